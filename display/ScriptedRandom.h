@@ -1,0 +1,26 @@
+// Random values a test lays out in advance, so every draw lands where the test says.
+#pragma once
+
+#include "random.h"
+
+#include <deque>
+#include <initializer_list>
+
+class ScriptedRandom : public RandomSource {
+public:
+    void reseed() override { ++reseeds; }
+    float next() override;
+
+    void push(std::initializer_list<float> values) { script.insert(script.end(), values); }
+    // The value that puts a draw on this column (or row) of the 50-cell board.
+    static float on(int coordinate) { return (static_cast<float>(coordinate) - 0.5f) / 50.0f; }
+    void pushCell(int column, int row) { push({on(column), on(row)}); }
+    bool exhausted() const { return script.empty(); }
+    int drawn() const { return draws; }
+    int reseedCount() const { return reseeds; }
+
+private:
+    std::deque<float> script;
+    int draws = 0;
+    int reseeds = 0;
+};

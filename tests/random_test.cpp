@@ -1,0 +1,46 @@
+// Random values: always in [0, 1), and extreme ones still land on the board.
+#include "GameFixture.h"
+
+#include "display/ClockRandom.h"
+
+#include <cmath>
+
+namespace {
+
+TEST(ClockRandom, ValuesStayBelowOne)
+{
+    ClockRandom random(12345);
+    float lowest = 1, highest = 0;
+    for (int i = 0; i < 1'000'000; ++i) {
+        const float v = random.next();
+        ASSERT_GE(v, 0.0f);
+        ASSERT_LT(v, 1.0f);
+        lowest = std::min(lowest, v);
+        highest = std::max(highest, v);
+    }
+    EXPECT_LT(lowest, 0.001f);
+    EXPECT_GT(highest, 0.999f);
+}
+
+TEST(ClockRandom, SameSeedSameSequence)
+{
+    ClockRandom a(7), b(7);
+    for (int i = 0; i < 100; ++i)
+        ASSERT_EQ(a.next(), b.next());
+}
+
+class ExtremeDraws : public GameFixture {};
+
+// The largest value below 1 gives column 50, a wall, so the draw is repeated; were it
+// to round up to column 51, the cell would lie off the board.
+TEST_F(ExtremeDraws, LandOnTheBoard)
+{
+    const float almostOne = std::nextafter(1.0f, 0.0f);
+    random.push({almostOne, almostOne, 0.0f, 0.0f, almostOne, 0.0f});
+    load();
+
+    EXPECT_TRUE(random.exhausted());
+    EXPECT_EQ(visibleCellsOf(colours::obstacle), 50);
+}
+
+} // namespace
