@@ -1,0 +1,152 @@
+// The widgets' state: the design description, cell copies, exact read-back.
+#include "WidgetModel.h"
+
+#include "design.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+void WidgetModel::loadDesign()
+{
+    using namespace design;
+    Widgets w;
+    w.caption = design::caption;
+    w.buttons[static_cast<int>(Button::pause)] = {false, pauseBox.left, pauseBox.top, pauseBox.width, pauseBox.height};
+    w.buttons[static_cast<int>(Button::gameover)] = {false, gameoverBox.left, gameoverBox.top, gameoverBox.width,
+                                                     gameoverBox.height};
+    w.cells.resize(cellSlots);
+    w.cells[0] = Cell{true, templateColour, templateColour, Shape::rectangle,
+                      templateBox.left, templateBox.top, templateBox.width, templateBox.height};
+    state = std::move(w);
+}
+
+WidgetModel::Widgets& WidgetModel::widgets()
+{
+    if (!state)
+        throw std::logic_error("the window is not loaded");
+    return *state;
+}
+
+const WidgetModel::Widgets& WidgetModel::widgets() const
+{
+    return const_cast<WidgetModel*>(this)->widgets();
+}
+
+WidgetModel::Cell& WidgetModel::at(CellIndex k)
+{
+    auto& cells = widgets().cells;
+    if (k < 0 || k >= cellSlots || !cells[k])
+        throw std::out_of_range("Block(" + std::to_string(k) + ") is not loaded");
+    return *cells[k];
+}
+
+const WidgetModel::Cell& WidgetModel::cell(CellIndex k) const
+{
+    return const_cast<WidgetModel*>(this)->at(k);
+}
+
+bool WidgetModel::isLoaded(CellIndex k) const
+{
+    return k >= 0 && k < cellSlots && widgets().cells[k].has_value();
+}
+
+int WidgetModel::loadedCells() const
+{
+    const auto& cells = widgets().cells;
+    return static_cast<int>(std::count_if(cells.begin(), cells.end(), [](const auto& c) { return c.has_value(); }));
+}
+
+WidgetModel::ButtonState& WidgetModel::buttonAt(Button b)
+{
+    return widgets().buttons[static_cast<int>(b)];
+}
+
+const WidgetModel::ButtonState& WidgetModel::button(Button b) const
+{
+    return widgets().buttons[static_cast<int>(b)];
+}
+
+void WidgetModel::setCaption(const std::string& text)
+{
+    widgets().caption = text;
+    captionChanged();
+}
+
+void WidgetModel::loadBlock(CellIndex k)
+{
+    auto& cells = widgets().cells;
+    if (k <= 0 || k >= cellSlots)
+        throw std::out_of_range("Block(" + std::to_string(k) + ") cannot be loaded");
+    if (cells[k])
+        throw std::logic_error("Block(" + std::to_string(k) + ") is already loaded");
+    Cell copy = at(0);
+    copy.visible = false;
+    cells[k] = copy;
+}
+
+void WidgetModel::setBlockVisible(CellIndex k, bool visible)
+{
+    at(k).visible = visible;
+    cellPainted(k);
+}
+
+void WidgetModel::setBlockBackColor(CellIndex k, Colour colour)
+{
+    at(k).fill = colour;
+    cellPainted(k);
+}
+
+void WidgetModel::setBlockBorderColor(CellIndex k, Colour colour)
+{
+    at(k).outline = colour;
+    cellPainted(k);
+}
+
+void WidgetModel::setBlockShape(CellIndex k, Shape shape)
+{
+    at(k).shape = shape;
+    cellPainted(k);
+}
+
+void WidgetModel::setBlockLeft(CellIndex k, float left)
+{
+    at(k).left = left;
+    cellMoved(k);
+}
+
+void WidgetModel::setBlockTop(CellIndex k, float top)
+{
+    at(k).top = top;
+    cellMoved(k);
+}
+
+// A cell keeps whole pixels, so every cell of the grid is the same size.
+void WidgetModel::setBlockWidth(CellIndex k, float width)
+{
+    at(k).width = design::cellPixels(width);
+    cellMoved(k);
+}
+
+void WidgetModel::setBlockHeight(CellIndex k, float height)
+{
+    at(k).height = design::cellPixels(height);
+    cellMoved(k);
+}
+
+void WidgetModel::setButtonVisible(Button b, bool visible)
+{
+    buttonAt(b).visible = visible;
+    buttonChanged(b);
+}
+
+void WidgetModel::setButtonLeft(Button b, float left)
+{
+    buttonAt(b).left = left;
+    buttonChanged(b);
+}
+
+void WidgetModel::setButtonTop(Button b, float top)
+{
+    buttonAt(b).top = top;
+    buttonChanged(b);
+}

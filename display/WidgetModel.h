@@ -1,0 +1,85 @@
+// The state of the window's widgets, kept the same way by every window implementation.
+#pragma once
+
+#include "forms.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+// Keeps the caption, the cells and the buttons exactly as the game wrote them; the
+// window itself (its size, timer, loading and ending) is the implementation's.
+class WidgetModel : public Forms {
+public:
+    struct Cell {
+        bool visible;
+        Colour fill;
+        Colour outline;
+        Shape shape;
+        float left, top, width, height;
+    };
+
+    struct ButtonState {
+        bool visible;
+        float left, top, width, height;
+    };
+
+    static constexpr int cellSlots = 2501;
+
+    void setCaption(const std::string& text) override;
+
+    void loadBlock(CellIndex k) override;
+    bool blockVisible(CellIndex k) const override { return cell(k).visible; }
+    void setBlockVisible(CellIndex k, bool visible) override;
+    Colour blockBackColor(CellIndex k) const override { return cell(k).fill; }
+    void setBlockBackColor(CellIndex k, Colour colour) override;
+    void setBlockBorderColor(CellIndex k, Colour colour) override;
+    void setBlockShape(CellIndex k, Shape shape) override;
+    void setBlockLeft(CellIndex k, float left) override;
+    void setBlockTop(CellIndex k, float top) override;
+    float blockWidth(CellIndex k) const override { return cell(k).width; }
+    float blockHeight(CellIndex k) const override { return cell(k).height; }
+    void setBlockWidth(CellIndex k, float width) override;
+    void setBlockHeight(CellIndex k, float height) override;
+
+    void setButtonVisible(Button b, bool visible) override;
+    void setButtonLeft(Button b, float left) override;
+    void setButtonTop(Button b, float top) override;
+    float buttonWidth(Button b) const override { return button(b).width; }
+    float buttonHeight(Button b) const override { return button(b).height; }
+
+    // Read back. A widget that does not exist throws: the window is unloaded, or the
+    // cell was never loaded or lies outside 0..2500.
+    const std::string& caption() const { return widgets().caption; }
+    const Cell& cell(CellIndex k) const;
+    bool isLoaded(CellIndex k) const;
+    int loadedCells() const;
+    const ButtonState& button(Button b) const;
+    bool exists() const { return state.has_value(); }
+
+protected:
+    // Creates every widget as the design describes it.
+    void loadDesign();
+    void destroyWidgets() { state.reset(); }
+
+    // Told after a change, for an implementation that draws.
+    virtual void cellPainted(CellIndex) {}
+    virtual void cellMoved(CellIndex) {}
+    virtual void buttonChanged(Button) {}
+    virtual void captionChanged() {}
+
+private:
+    struct Widgets {
+        std::string caption;
+        std::array<ButtonState, 2> buttons;
+        std::vector<std::optional<Cell>> cells;
+    };
+
+    Widgets& widgets();
+    const Widgets& widgets() const;
+    Cell& at(CellIndex k);
+    ButtonState& buttonAt(Button b);
+
+    std::optional<Widgets> state;
+};
