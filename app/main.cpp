@@ -1,0 +1,19 @@
+// Starts the game in its window.
+#include "display/ClockRandom.h"
+#include "display/qt/QtForms.h"
+#include "game/snakegame.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QGuiApplication::setDesktopFileName(QStringLiteral("snake"));
+
+    QtForms forms;
+    ClockRandom random;
+    snakegame game(forms, random);
+    forms.connect(game);
+    forms.show();
+    return app.exec();
+}
