@@ -26,6 +26,7 @@ public:
     void advance(int milliseconds); // lets the timer run for this long
 
     int timerInterval() const { return interval; }
+    int timeToNextTick() const { return interval > 0 ? interval - sinceTick : -1; }
     float outerWidth() const { return outerW; }
     float outerHeight() const { return outerH; }
     bool displayed() const { return exists() && isDisplayed; }

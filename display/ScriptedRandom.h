@@ -15,6 +15,7 @@ public:
     // The value that puts a draw on this column (or row) of the 50-cell board.
     static float on(int coordinate) { return (static_cast<float>(coordinate) - 0.5f) / 50.0f; }
     void pushCell(int column, int row) { push({on(column), on(row)}); }
+    void pushRepeated(float value, int count) { script.insert(script.end(), count, value); }
     bool exhausted() const { return script.empty(); }
     int drawn() const { return draws; }
     int reseedCount() const { return reseeds; }

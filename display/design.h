@@ -47,10 +47,11 @@ inline float outerWidthFromClient(float pixels) { return pixels * twipsPerPixel 
 inline float outerHeightFromClient(float pixels) { return pixels * twipsPerPixel + frameHeightTwips; }
 
 // A cell widget keeps whole pixels, at least one, so every cell of the grid is the
-// same size on screen and a layout pass on its own result computes the same size.
+// same size on screen, a board never outgrows the client it was laid out for, and a
+// layout pass on its own result computes the same size.
 inline float cellPixels(float requested)
 {
-    return std::max(1.0f, std::round(requested));
+    return std::max(1.0f, std::floor(requested));
 }
 
 } // namespace design

@@ -1,9 +1,10 @@
 // A game on the in-memory window with scripted random values, and helpers to play it.
 #pragma once
 
+#include "Script.h"
+
 #include "board/colours.h"
 #include "display/MemoryForms.h"
-#include "display/ScriptedRandom.h"
 #include "display/keycodes.h"
 #include "game/snakegame.h"
 
@@ -11,31 +12,7 @@
 
 #include <initializer_list>
 #include <optional>
-#include <utility>
 #include <vector>
-
-using Place = std::pair<int, int>; // column, row
-
-inline CellIndex cellOf(Place p)
-{
-    return static_cast<CellIndex>(p.first + 50 * (p.second - 1));
-}
-
-// Fifty obstacles along rows 3 and 4, far from the start cell at (25, 25).
-inline std::vector<Place> farObstacles()
-{
-    std::vector<Place> places;
-    for (int column = 2; column <= 49; ++column)
-        places.push_back({column, 3});
-    places.push_back({2, 4});
-    places.push_back({3, 4});
-    return places;
-}
-
-inline constexpr Place start{25, 25};
-inline constexpr Place farFood{10, 40};
-inline constexpr float keep = 0.5f;     // an expiry draw that keeps the food
-inline constexpr float expire = 0.0005f; // one that lets it expire
 
 // Steers round the square with corners (15, 15) and (35, 35): from the start cell it
 // goes up to row 15 first. The loop is 80 cells, room for a long snake.
@@ -67,10 +44,7 @@ public:
 
     void scriptLoad(const std::vector<Place>& obstacles = farObstacles(), Place food = farFood, float expiry = keep)
     {
-        for (Place p : obstacles)
-            random.pushCell(p.first, p.second);
-        random.pushCell(food.first, food.second);
-        random.push({expiry});
+        ::scriptLoad(random, obstacles, food, expiry);
     }
 
     // One tick, scripted in the order the tick draws: new food when there is none,

@@ -37,7 +37,7 @@ INSTANTIATE_TEST_SUITE_P(Clients, LayoutSizes,
                          ::testing::Values(ClientCase{200, 200, 4, 3100, 3400}, // the design size
                                            ClientCase{400, 300, 6, 4600, 4900}, // the smaller side wins
                                            ClientCase{300, 400, 6, 4600, 4900},
-                                           ClientCase{230, 260, 5, 3850, 4150}, // 4.6 px rounds to whole pixels
+                                           ClientCase{230, 260, 4, 3100, 3400}, // 4.6 px: whole pixels only
                                            ClientCase{10, 10, 1, 850, 1150}));  // never below one pixel
 
 TEST(Layout, CellsSitOnTheGridInRowMajorOrder)
@@ -109,7 +109,7 @@ TEST_F(ResizeFixture, ResizeKeepsTheBoardAndRestoresTheWalls)
 TEST_F(ResizeFixture, PassesSettleOnAWholeCellGrid)
 {
     load();
-    forms.resizeClient(230, 260);
+    forms.resizeClient(290, 260);
     EXPECT_EQ(forms.scaleWidth(), 250);
     EXPECT_EQ(forms.scaleHeight(), 250);
 

@@ -8,6 +8,7 @@
 #include "display/keycodes.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QResizeEvent>
@@ -92,7 +93,7 @@ void QtForms::connect(FormHandlers& handlers)
     });
 }
 
-QWidget& QtForms::window()
+QWidget& QtForms::window() const
 {
     return *win;
 }
@@ -139,10 +140,10 @@ void QtForms::applyClientSize()
 }
 
 // On X11 these let a drag of the frame step one pixel per cell, so the window
-// manager itself keeps the client a whole grid.
+// manager itself keeps the client a whole grid. Other platforms take no such hints.
 void QtForms::updateSizeHints()
 {
-    if (!win->isVisible() || !exists() || cell(0).width <= 0 || cell(0).height <= 0)
+    if (QGuiApplication::platformName() != QLatin1String("xcb") || !win->isVisible() || !exists())
         return;
     const int columns = std::max(1, static_cast<int>(std::lround(client.width() / cell(0).width)));
     const int rows = std::max(1, static_cast<int>(std::lround(client.height() / cell(0).height)));

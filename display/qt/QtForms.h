@@ -20,7 +20,7 @@ public:
     ~QtForms() override;
 
     void connect(FormHandlers& handlers);
-    QWidget& window();
+    QWidget& window() const;
 
     float scaleWidth() const override;
     float scaleHeight() const override;

@@ -1,0 +1,41 @@
+// Scripted random values for a load, and the places on the board tests refer to.
+#pragma once
+
+#include "display/ScriptedRandom.h"
+#include "display/forms.h"
+
+#include <utility>
+#include <vector>
+
+using Place = std::pair<int, int>; // column, row
+
+inline CellIndex cellOf(Place p)
+{
+    return static_cast<CellIndex>(p.first + 50 * (p.second - 1));
+}
+
+// Fifty obstacles along rows 3 and 4, far from the start cell at (25, 25).
+inline std::vector<Place> farObstacles()
+{
+    std::vector<Place> places;
+    for (int column = 2; column <= 49; ++column)
+        places.push_back({column, 3});
+    places.push_back({2, 4});
+    places.push_back({3, 4});
+    return places;
+}
+
+inline constexpr Place start{25, 25};
+inline constexpr Place farFood{10, 40};
+inline constexpr float keep = 0.5f;     // an expiry draw that keeps the food
+inline constexpr float expire = 0.0005f; // one that lets it expire
+
+// What a load draws: the obstacles, the first food and the expiry draw of its tick.
+inline void scriptLoad(ScriptedRandom& random, const std::vector<Place>& obstacles = farObstacles(),
+                       Place food = farFood, float expiry = keep)
+{
+    for (Place p : obstacles)
+        random.pushCell(p.first, p.second);
+    random.pushCell(food.first, food.second);
+    random.push({expiry});
+}

@@ -1,0 +1,33 @@
+// Reads back the real Qt window, and runs its event loop for a test.
+#pragma once
+
+#include "display/FormHandlers.h"
+#include "display/qt/QtForms.h"
+
+#include <QPushButton>
+#include <QTest>
+
+#include <functional>
+#include <string>
+
+struct QtHarness {
+    QtForms window;
+
+    Forms& forms() { return window; }
+    void connect(FormHandlers& handlers) { window.connect(handlers); }
+    std::string caption() const { return window.window().windowTitle().toStdString(); }
+    QPushButton& pushButton(Button b) const
+    {
+        const QString text = b == Button::pause ? QStringLiteral("Pause") : QStringLiteral("Game Over");
+        for (QPushButton* button : window.window().findChildren<QPushButton*>())
+            if (button->text() == text)
+                return *button;
+        throw std::logic_error("no such button");
+    }
+    bool buttonVisible(Button b) const { return !pushButton(b).isHidden(); }
+    int loadedCells() const { return window.loadedCells(); }
+    int timerInterval() const { return window.timerInterval(); }
+    int timeToNextTick() const { return window.timeToNextTick(); }
+    void runFor(int milliseconds) { QTest::qWait(milliseconds); }
+    bool runUntil(const std::function<bool()>& done) { return QTest::qWaitFor(done, 5000); }
+};

@@ -1,0 +1,202 @@
+// The game in a real Qt window: what it draws, where keys go, the timer, reloads.
+#include "QtHarness.h"
+
+#include "tests/Script.h"
+
+#include "board/colours.h"
+#include "display/keycodes.h"
+#include "display/qt/colour.h"
+#include "game/snakegame.h"
+
+#include <QApplication>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class QtGame : public ::testing::Test {
+protected:
+    QtGame() { harness.connect(game); }
+
+    void load(Place food = farFood)
+    {
+        scriptLoad(random, farObstacles(), food, keep);
+        forms().show();
+        QWidget& w = forms().window();
+        w.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    }
+
+    // Lays the board out for a bigger client, as a user's resize does once it settles.
+    void resizeTo(int width, int height)
+    {
+        forms().window().resize(width, height);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !forms().resizePending(); }, 5000));
+    }
+
+    // One tick, run by hand so the scripted draws stay in step.
+    void tick()
+    {
+        random.push({keep});
+        game.Timer1_Timer();
+    }
+
+    void key(Qt::Key k) { QTest::keyClick(forms().window().windowHandle(), k); }
+
+    // The colour on screen at the centre of a cell, or at an offset from its corner.
+    Colour colourAt(Place p, int dx = -1, int dy = -1)
+    {
+        const QImage image = forms().window().grab().toImage();
+        const int size = static_cast<int>(forms().cell(0).width);
+        const int x = (p.first - 1) * size + (dx < 0 ? size / 2 : dx);
+        const int y = (p.second - 1) * size + (dy < 0 ? size / 2 : dy);
+        return fromQColor(image.pixelColor(x, y));
+    }
+
+    QtForms& forms() { return harness.window; }
+
+    QtHarness harness;
+    ScriptedRandom random;
+    snakegame game{harness.window, random};
+};
+
+TEST_F(QtGame, DrawsEveryRoleInItsColour)
+{
+    load();
+    resizeTo(600, 600);
+    ASSERT_EQ(forms().cell(0).width, 12);
+    ASSERT_EQ(forms().window().size(), QSize(600, 600));
+    game.state.direction = Direction::right;
+    tick();
+
+    EXPECT_EQ(colourAt({1, 1}), colours::wall);
+    EXPECT_EQ(colourAt({50, 50}), colours::wall);
+    EXPECT_EQ(colourAt({2, 3}), colours::obstacle);
+    EXPECT_EQ(colourAt(farFood), colours::food);
+    EXPECT_EQ(colourAt({26, 25}), colours::head);
+    EXPECT_EQ(colourAt({26, 25}, 0, 0), rgb(0, 0, 0)) << "a head is a circle: its box corner shows the background";
+    EXPECT_EQ(colourAt(start), colours::body);
+    EXPECT_EQ(colourAt(start, 0, 0), colours::body);
+    EXPECT_EQ(colourAt({30, 30}), rgb(0, 0, 0)) << "a free cell shows the background";
+}
+
+TEST_F(QtGame, KeysReachTheGameWhateverWasClickedLast)
+{
+    load();
+    random.pushRepeated(keep, 500);
+    QPushButton& pause = harness.pushButton(Button::pause);
+    QPushButton& gameover = harness.pushButton(Button::gameover);
+    QSignalSpy pauseClicks(&pause, &QPushButton::clicked);
+    QSignalSpy gameoverClicks(&gameover, &QPushButton::clicked);
+
+    key(Qt::Key_Right);
+    EXPECT_EQ(game.state.direction, Direction::right);
+    key(Qt::Key_P);
+    EXPECT_FALSE(pause.isHidden());
+    EXPECT_EQ(forms().timerInterval(), 0);
+
+    QTest::mouseClick(&pause, Qt::LeftButton);
+    EXPECT_EQ(pauseClicks.count(), 1);
+    EXPECT_TRUE(pause.isHidden());
+    EXPECT_EQ(forms().timerInterval(), 75);
+
+    key(Qt::Key_P);
+    key(Qt::Key_Space); // resumes play, clicks nothing
+    EXPECT_EQ(forms().timerInterval(), 75);
+    key(Qt::Key_Tab);
+    key(Qt::Key_Up);
+    EXPECT_EQ(game.state.direction, Direction::up);
+    EXPECT_EQ(pauseClicks.count(), 1);
+    EXPECT_EQ(gameoverClicks.count(), 0);
+    EXPECT_EQ(QApplication::focusWidget(), &forms().window());
+}
+
+TEST_F(QtGame, HeldKeyDoesNotHoldBackTheTick)
+{
+    load();
+    random.pushRepeated(keep, 500);
+    key(Qt::Key_Up);
+    const auto before = game.state.score;
+    for (int i = 0; i < 20; ++i) { // faster than any tick, like a key's auto-repeat
+        QTest::keyPress(forms().window().windowHandle(), Qt::Key_Up);
+        QTest::qWait(20);
+    }
+    EXPECT_GT(game.state.score, before) << "the snake moved while the key was held";
+}
+
+TEST_F(QtGame, NewLevelReloadsTheBoardInPlace)
+{
+    load({26, 25});
+    QWidget& window = forms().window();
+    const QPoint position = window.pos();
+    game.state.direction = Direction::right;
+    game.state.progress = 4950;
+    random.push({keep});
+    random.pushCell(30, 30);
+    scriptLoad(random);
+    game.Timer1_Timer();
+    QTest::qWait(50);
+
+    EXPECT_TRUE(random.exhausted());
+    EXPECT_EQ(game.state.progress, 52);
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(window.pos(), position);
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Snake Game: 103 pts."));
+    EXPECT_EQ(QApplication::focusWidget(), &window);
+    EXPECT_EQ(forms().timerInterval(), 0);
+    EXPECT_EQ(colourAt(start), colours::body);
+    EXPECT_EQ(colourAt({30, 30}), rgb(0, 0, 0)) << "the old board's bonus block is gone";
+}
+
+TEST_F(QtGame, MaximisedWindowKeepsItsSizeAndCentresTheBoard)
+{
+    load();
+    QWidget& window = forms().window();
+    window.showMaximized();
+    QTest::qWait(300);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !forms().resizePending(); }, 5000));
+    if (!(window.windowState() & Qt::WindowMaximized))
+        GTEST_SKIP() << "this platform does not maximise";
+    const QSize screen = window.size();
+    EXPECT_EQ(forms().scaleWidth(), screen.width());
+    const int cellSize = static_cast<int>(forms().cell(0).width);
+    EXPECT_EQ(cellSize, std::min(screen.width(), screen.height()) / 50);
+    const QImage image = window.grab().toImage();
+    const int left = (screen.width() - 50 * cellSize) / 2;
+    const int top = (screen.height() - 50 * cellSize) / 2;
+    EXPECT_EQ(fromQColor(image.pixelColor(left + 1, top + 1)), colours::wall);
+}
+
+// Each cell keeps a whole number of device pixels, so at a scale of 1.5 a 5-pixel
+// cell is 7 device pixels wide everywhere rather than alternately 7 and 8.
+TEST_F(QtGame, CellsAreUniformAtAFractionalScale)
+{
+    load();
+    if (forms().window().devicePixelRatioF() != 1.5)
+        GTEST_SKIP() << "run with QT_SCALE_FACTOR=1.5";
+    resizeTo(250, 250);
+    for (int column = 2; column <= 49; ++column) {
+        const CellIndex k = cellOf({column, 10});
+        const Colour colour = column % 2 ? rgb(255, 255, 0) : rgb(0, 0, 255);
+        forms().setBlockBackColor(k, colour);
+        forms().setBlockBorderColor(k, colour);
+        forms().setBlockVisible(k, true);
+    }
+    const QImage image = forms().window().grab().toImage();
+    ASSERT_EQ(image.width(), 375);
+    // 50 cells of 7 device pixels leave 25 for the margins round the centred board.
+    const int y = 12 + 9 * 7 + 3;
+    std::vector<int> runs{1};
+    for (int x = 1; x < image.width(); ++x) {
+        if (image.pixelColor(x, y) == image.pixelColor(x - 1, y))
+            ++runs.back();
+        else
+            runs.push_back(1);
+    }
+    ASSERT_EQ(runs.size(), 52u) << "margin, wall, 48 cells, wall, margin";
+    for (std::size_t i = 1; i + 1 < runs.size(); ++i)
+        EXPECT_EQ(runs[i], 7) << "run " << i;
+}
+
+} // namespace
