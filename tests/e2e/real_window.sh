@@ -42,14 +42,29 @@ openbox >"$work/openbox.log" 2>&1 &
 pids+=($!)
 sleep 1
 
-"$game" >"$work/game.log" 2>&1 &
-game_pid=$!
-pids+=("$game_pid")
-
 find_window() { xdotool search --name '^Snake Game:' 2>/dev/null | head -1; }
 window_shown() { [[ -n $(find_window) ]]; }
-wait_for window_shown || fail "no game window appeared"
-window=$(find_window)
+
+# Starts the game and sets game_pid and window.
+start_game() {
+    "$game" >"$work/game.log" 2>&1 &
+    game_pid=$!
+    pids+=("$game_pid")
+    wait_for window_shown || fail "no game window appeared"
+    window=$(find_window)
+}
+
+# Waits for the game to end by itself, then checks it ended cleanly.
+expect_clean_exit() {
+    for _ in $(seq 50); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
+    kill -0 "$game_pid" 2>/dev/null && fail "$1 did not end the program"
+    local status=0
+    wait "$game_pid" || status=$?
+    ((status == 0)) || fail "after $1 the program exited with status $status"
+    [[ ! -s $work/game.log ]] || fail "the program printed warnings"
+}
+
+start_game
 title() { xdotool getwindowname "$window"; }
 score() { title | sed -n 's/^Snake Game: \([0-9]*\) pts\.$/\1/p'; }
 
@@ -76,10 +91,11 @@ sleep 0.5
 wait_for settled || fail "the window did not settle on the grid: $(xdotool getwindowgeometry "$window")"
 
 xdotool key --clearmodifiers q
-for _ in $(seq 50); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$game_pid" 2>/dev/null && fail "q did not end the program"
-status=0
-wait "$game_pid" || status=$?
-((status == 0)) || fail "the program exited with status $status"
-[[ ! -s $work/game.log ]] || fail "the program printed warnings"
+expect_clean_exit q
+
+# Closing the window through the window manager ends the program as well.
+start_game
+xdotool windowactivate --sync "$window"
+xdotool key --clearmodifiers alt+F4
+expect_clean_exit "closing the window"
 echo "1 passed, 0 failed"

@@ -18,11 +18,8 @@ struct QtHarness {
     std::string caption() const { return window.window().windowTitle().toStdString(); }
     QPushButton& pushButton(Button b) const
     {
-        const QString text = b == Button::pause ? QStringLiteral("Pause") : QStringLiteral("Game Over");
-        for (QPushButton* button : window.window().findChildren<QPushButton*>())
-            if (button->text() == text)
-                return *button;
-        throw std::logic_error("no such button");
+        const auto name = b == Button::pause ? QStringLiteral("pause") : QStringLiteral("gameover");
+        return *window.window().findChild<QPushButton*>(name);
     }
     bool buttonVisible(Button b) const { return !pushButton(b).isHidden(); }
     int loadedCells() const { return window.loadedCells(); }

@@ -125,6 +125,39 @@ TEST_F(QtGame, HeldKeyDoesNotHoldBackTheTick)
     EXPECT_GT(game.state.score, before) << "the snake moved while the key was held";
 }
 
+// Switching to another window during play pauses exactly as P does; coming back
+// leaves it paused, and any key resumes.
+TEST_F(QtGame, LeavingTheWindowPausesPlay)
+{
+    load();
+    random.pushRepeated(keep, 500);
+    key(Qt::Key_Right);
+    ASSERT_EQ(forms().timerInterval(), 75);
+
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !forms().window().isActiveWindow(); }, 5000));
+    EXPECT_EQ(forms().timerInterval(), 0);
+    EXPECT_FALSE(harness.pushButton(Button::pause).isHidden());
+
+    forms().window().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&forms().window()));
+    EXPECT_EQ(forms().timerInterval(), 0);
+    key(Qt::Key_Space);
+    EXPECT_EQ(forms().timerInterval(), 75);
+}
+
+TEST_F(QtGame, MinimisingPausesPlay)
+{
+    load();
+    random.pushRepeated(keep, 500);
+    key(Qt::Key_Right);
+    forms().window().showMinimized();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return forms().timerInterval() == 0; }, 5000));
+    EXPECT_FALSE(harness.pushButton(Button::pause).isHidden());
+}
+
 TEST_F(QtGame, NewLevelReloadsTheBoardInPlace)
 {
     load({26, 25});
