@@ -14,15 +14,21 @@ inline CellIndex cellOf(Place p)
     return static_cast<CellIndex>(p.first + 50 * (p.second - 1));
 }
 
-// Fifty obstacles along rows 3 and 4, far from the start cell at (25, 25).
-inline std::vector<Place> farObstacles()
+// Fifty obstacles: the inner cells of one row, and the first two of the row below.
+inline std::vector<Place> obstacleRow(int row)
 {
     std::vector<Place> places;
     for (int column = 2; column <= 49; ++column)
-        places.push_back({column, 3});
-    places.push_back({2, 4});
-    places.push_back({3, 4});
+        places.push_back({column, row});
+    places.push_back({2, row + 1});
+    places.push_back({3, row + 1});
     return places;
+}
+
+// Rows 3 and 4, far from the start cell at (25, 25).
+inline std::vector<Place> farObstacles()
+{
+    return obstacleRow(3);
 }
 
 inline constexpr Place start{25, 25};

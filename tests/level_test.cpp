@@ -3,15 +3,10 @@
 
 namespace {
 
-// Fifty obstacles along rows 45 and 46, so a rebuilt board is told from the first.
+// Rows 45 and 46, so a rebuilt board is told from the first.
 std::vector<Place> otherObstacles()
 {
-    std::vector<Place> places;
-    for (int column = 2; column <= 49; ++column)
-        places.push_back({column, 45});
-    places.push_back({2, 46});
-    places.push_back({3, 46});
-    return places;
+    return obstacleRow(45);
 }
 
 class Level : public GameFixture {

@@ -126,25 +126,22 @@ bool QtForms::snapsToBoard() const
 
 void QtForms::setWidth(float twips)
 {
-    const int width = static_cast<int>(std::lround(design::clientFromOuterWidth(twips)));
-    if (!snapsToBoard() || width == client.width())
-        return;
-    client.setWidth(width);
-    applyClientSize();
+    resizeClient({static_cast<int>(std::lround(design::clientFromOuterWidth(twips))), client.height()});
 }
 
 void QtForms::setHeight(float twips)
 {
-    const int height = static_cast<int>(std::lround(design::clientFromOuterHeight(twips)));
-    if (!snapsToBoard() || height == client.height())
-        return;
-    client.setHeight(height);
-    applyClientSize();
+    resizeClient({client.width(), static_cast<int>(std::lround(design::clientFromOuterHeight(twips)))});
 }
 
-void QtForms::applyClientSize()
+void QtForms::resizeClient(QSize size)
 {
-    answerPending = true; // set first: the resize event may come from inside resize()
+    if (!snapsToBoard() || size == client)
+        return;
+    client = size;
+    // Set first: the answer may come from inside resize(). A window already that size
+    // gets no answer at all.
+    answerPending = win->size() != client;
     win->resize(client);
     updateSizeHints();
 }
@@ -212,12 +209,9 @@ void QtForms::show()
         captionChanged();
         buttonChanged(Button::pause);
         buttonChanged(Button::gameover);
-        if (snapsToBoard()) {
-            client = designClient();
-            applyClientSize();
-        } else {
-            client = win->size();
-        }
+        // Every board starts at the design size, unless the window is maximised.
+        client = snapsToBoard() ? QSize() : win->size();
+        resizeClient(designClient());
         if (events)
             events->Form_Load();
         loading = false;

@@ -49,7 +49,7 @@ private:
     void captionChanged() override;
 
     bool snapsToBoard() const;
-    void applyClientSize();
+    void resizeClient(QSize size);
     void settleResize();
     void updateSizeHints();
     QPushButton& pushButton(Button b) const { return *buttons[static_cast<int>(b)]; }
