@@ -25,7 +25,7 @@ void snakegame::collide()
 void snakegame::makefood()
 {
     state.havefood = true;
-    state.foodcell = randomHiddenCell(false);
+    state.foodcell = randomHiddenCell(Spare::nothing);
     placeOn(state.foodcell, colours::food);
 }
 
@@ -58,5 +58,5 @@ void snakegame::gotfood()
 
 void snakegame::randomblock()
 {
-    placeOn(randomHiddenCell(false), colours::bonus);
+    placeOn(randomHiddenCell(Spare::nothing), colours::bonus);
 }

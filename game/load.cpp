@@ -40,7 +40,7 @@ void snakegame::obstacles()
 {
     const int count = state.gridsize * state.gridsize / rules::cellsPerObstacle;
     for (int i = 0; i < count; ++i)
-        placeOn(randomHiddenCell(true), colours::obstacle);
+        placeOn(randomHiddenCell(Spare::head), colours::obstacle);
 }
 
 void snakegame::Form_Resize()

@@ -19,13 +19,13 @@ int snakegame::randomCoordinate()
 
 // Draws cells, column before row, until one is free. A full board never occurs in
 // play: walls, obstacles and one bonus block per meal leave most cells free.
-CellIndex snakegame::randomHiddenCell(bool spareHead)
+CellIndex snakegame::randomHiddenCell(Spare spare)
 {
     for (;;) {
         const int column = randomCoordinate();
         const int row = randomCoordinate();
         const CellIndex k = cellAt(column, row);
-        if (spareHead && column == state.headx && row == state.heady)
+        if (spare == Spare::head && column == state.headx && row == state.heady)
             continue;
         if (!form.blockVisible(k))
             return k;

@@ -43,9 +43,10 @@ private:
     void nextlevel();
 
     // Shared by the procedures above.
+    enum class Spare { nothing, head };
     CellIndex cellAt(int column, int row) const;
     int randomCoordinate();
-    CellIndex randomHiddenCell(bool spareHead);
+    CellIndex randomHiddenCell(Spare spare);
     void paint(CellIndex k, Colour colour);
     void placeOn(CellIndex k, Colour colour);
     void writeScore();

@@ -22,11 +22,14 @@ void snakegame::Timer1_Timer()
         collide();
     grow();
 
+    // A cell still visible here is the one the head ran into, or, after a level change,
+    // the start cell the new board's own tick has drawn: either stays as it is.
     if (!form.blockVisible(state.headcell)) {
         form.setBlockVisible(state.headcell, true);
         form.setBlockShape(state.headcell, Shape::circle);
         paint(state.headcell, colours::head);
     }
+    // On a board's first tick slot 0 names the hidden template, which takes the colour.
     const CellIndex previous = state.trail[state.headpos];
     form.setBlockShape(previous, Shape::rectangle);
     paint(previous, colours::body);
