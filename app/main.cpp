@@ -1,4 +1,6 @@
 // Starts the game in its window.
+#include "startup.h"
+
 #include "display/ClockRandom.h"
 #include "display/qt/QtForms.h"
 #include "game/snakegame.h"
@@ -7,7 +9,9 @@
 
 int main(int argc, char* argv[])
 {
+    catchStartupFailure();
     QApplication app(argc, argv);
+    startupSucceeded();
     QGuiApplication::setDesktopFileName(QStringLiteral("snake"));
 
     QtForms forms;

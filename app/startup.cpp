@@ -1,0 +1,50 @@
+// Startup failures: Qt's first complaint, in one line, then a plain exit.
+#include "startup.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QtGlobal>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+struct Message {
+    QtMsgType type;
+    QByteArray category;
+    QString text;
+};
+
+QtMessageHandler previous = nullptr;
+QList<Message> held;
+
+// Held back until startup is decided: on failure only the first one is told, on
+// success all of them are, as Qt would have told them.
+void holdStartupMessage(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (type != QtFatalMsg) {
+        held.append({type, QByteArray(context.category), text});
+        return;
+    }
+    const QString first = held.isEmpty() ? text : held.first().text;
+    std::fprintf(stderr, "snake: cannot open the game's window: %s\n",
+                 first.section(QLatin1Char('\n'), 0, 0).trimmed().toLocal8Bit().constData());
+    std::_Exit(1);
+}
+
+} // namespace
+
+void catchStartupFailure()
+{
+    previous = qInstallMessageHandler(holdStartupMessage);
+}
+
+void startupSucceeded()
+{
+    qInstallMessageHandler(previous);
+    for (const Message& m : std::as_const(held))
+        qt_message_output(m.type, QMessageLogContext(nullptr, 0, nullptr, m.category.constData()), m.text);
+    held.clear();
+}
