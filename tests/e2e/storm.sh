@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# A storm of input on the real window while it plays: random keys, resizes from tiny
+# to huge, minimise and restore, clicks anywhere. The program must stay alive and
+# quiet, settle on a square of whole cells afterwards, and end cleanly on q.
+# Usage: storm.sh PATH_TO_SNAKE [ROUNDS]
+set -euo pipefail
+game=$1
+rounds=${2:-600}
+source "$(dirname "$0")/x11.sh"
+start_x
+start_game
+xdotool windowactivate --sync "$window"
+
+RANDOM=2026
+keys=(Left Right Up Down Left Right Up Down p space Return a 1 Escape Tab BackSpace Shift_L Control_L F1 Home)
+sent=0 resizes=0 minimises=0 clicks=0
+random_size() {
+    case $((RANDOM % 3)) in
+    0) echo $((1 + RANDOM % 60)) ;;      # tiny
+    1) echo $((2000 + RANDOM % 3000)) ;; # larger than the screen
+    *) echo $((100 + RANDOM % 900)) ;;
+    esac
+}
+
+for ((round = 0; round < rounds; round++)); do
+    case $((RANDOM % 10)) in
+    0 | 1 | 2)
+        batch=()
+        for _ in $(seq 20); do batch+=("${keys[RANDOM % ${#keys[@]}]}"); done
+        xdotool key --delay 2 "${batch[@]}"
+        sent=$((sent + 20))
+        ;;
+    3 | 4 | 5 | 6)
+        xdotool windowsize "$window" "$(random_size)" "$(random_size)"
+        resizes=$((resizes + 1))
+        ;;
+    7)
+        xdotool windowminimize "$window"
+        sleep 0.05
+        xdotool windowactivate "$window" 2>/dev/null || true
+        minimises=$((minimises + 1))
+        ;;
+    *)
+        eval "$(xdotool getwindowgeometry --shell "$window")"
+        xdotool mousemove --window "$window" $((RANDOM % WIDTH)) $((RANDOM % HEIGHT)) click 1
+        clicks=$((clicks + 1))
+        ;;
+    esac
+    kill -0 "$game_pid" 2>/dev/null || fail "the program died in round $round"
+done
+
+xdotool windowactivate --sync "$window"
+sleep 0.5
+wait_for settled_on_grid || fail "after the storm the window is $(xdotool getwindowgeometry "$window")"
+# Still responsive: one more resize is laid out.
+xdotool windowsize "$window" 430 430
+sleep 0.3
+is_400() { settled_on_grid && ((WIDTH == 400)); }
+wait_for is_400 || fail "the last resize was not laid out: $(xdotool getwindowgeometry "$window")"
+
+xdotool key q
+expect_clean_exit q
+echo "storm: $sent keys, $resizes resizes, $minimises minimise-and-restores, $clicks clicks"
+echo "1 passed, 0 failed"
