@@ -24,16 +24,17 @@ wait_for() {
     return 1
 }
 
+# Xvfb picks a free display itself, so several of these scripts can run at once.
 start_x() {
-    local display=99
-    while [[ -e /tmp/.X11-unix/X$display || -e /tmp/.X$display-lock ]]; do display=$((display + 1)); done
-    export DISPLAY=:$display
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+    pids+=($!)
+    display_known() { [[ -s $work/display ]]; }
+    wait_for display_known || fail "Xvfb did not start"
+    export DISPLAY=:$(head -1 "$work/display")
     export XDG_RUNTIME_DIR=$work/runtime
     mkdir -m 700 "$XDG_RUNTIME_DIR"
     unset QT_QPA_PLATFORM QT_SCALE_FACTOR
-    Xvfb "$DISPLAY" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-    pids+=($!)
-    wait_for xdpyinfo -display "$DISPLAY" >/dev/null 2>&1 || fail "Xvfb did not start"
+    wait_for xdpyinfo >/dev/null 2>&1 || fail "Xvfb does not answer on $DISPLAY"
     openbox >"$work/openbox.log" 2>&1 &
     pids+=($!)
     sleep 1
