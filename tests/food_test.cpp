@@ -78,6 +78,16 @@ void bonusBlock(GameFixture& t)
     t.tickPlacingFood({40, 40});
 }
 
+// Only exact white is food: one step off it is something to crash into.
+void nearlyWhite(GameFixture& t)
+{
+    t.load();
+    t.forms.setBlockBackColor(cellOf({26, 25}), rgb(255, 255, 254));
+    t.forms.setBlockVisible(cellOf({26, 25}), true);
+    t.press(keys::right);
+    t.tick();
+}
+
 // Right for nine cells, then up, left and down onto its own body.
 void body(GameFixture& t)
 {
@@ -94,6 +104,7 @@ void body(GameFixture& t)
 INSTANTIATE_TEST_SUITE_P(Obstacles, Collisions,
                          ::testing::Values(Crash{"Wall", {50, 25}, wall}, Crash{"Obstacle", {26, 25}, obstacle},
                                            Crash{"BonusBlock", {27, 25}, bonusBlock},
+                                           Crash{"NearlyWhite", {26, 25}, nearlyWhite},
                                            Crash{"Body", {33, 25}, body}),
                          [](const auto& info) { return info.param.what; });
 

@@ -93,6 +93,13 @@ TEST_F(Tick, ExpiryThresholdIsStrict)
     EXPECT_FALSE(game.state.havefood);
 }
 
+TEST(Caption, ShowsTheScoreAfterASpace)
+{
+    EXPECT_EQ(scoreCaption(0), "Snake Game: 0 pts.");
+    EXPECT_EQ(scoreCaption(1234), "Snake Game: 1234 pts.");
+    EXPECT_EQ(scoreCaption(10'000'000'000), "Snake Game: 10000000000 pts.");
+}
+
 TEST_F(Tick, HeadSlotWrapsFrom5000To1)
 {
     load();
