@@ -22,10 +22,14 @@ void snakegame::collide()
 }
 
 // Any free cell will do, even the one the head has just entered: it is drawn later.
+// On a full board there is no food until a cell comes free.
 void snakegame::makefood()
 {
+    const auto cell = randomHiddenCell(Spare::nothing);
+    if (!cell)
+        return;
     state.havefood = true;
-    state.foodcell = randomHiddenCell(Spare::nothing);
+    state.foodcell = *cell;
     placeOn(state.foodcell, colours::food);
 }
 
@@ -58,5 +62,6 @@ void snakegame::gotfood()
 
 void snakegame::randomblock()
 {
-    placeOn(randomHiddenCell(Spare::nothing), colours::bonus);
+    if (const auto cell = randomHiddenCell(Spare::nothing))
+        placeOn(*cell, colours::bonus);
 }

@@ -40,7 +40,8 @@ void snakegame::obstacles()
 {
     const int count = state.gridsize * state.gridsize / rules::cellsPerObstacle;
     for (int i = 0; i < count; ++i)
-        placeOn(randomHiddenCell(Spare::head), colours::obstacle);
+        if (const auto cell = randomHiddenCell(Spare::head))
+            placeOn(*cell, colours::obstacle);
 }
 
 void snakegame::Form_Resize()

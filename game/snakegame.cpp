@@ -17,10 +17,13 @@ int snakegame::randomCoordinate()
     return static_cast<int>(static_cast<double>(random.next()) * state.gridsize) + 1;
 }
 
-// Draws cells, column before row, until one is free. A full board never occurs in
-// play: walls, obstacles and one bonus block per meal leave most cells free.
-CellIndex snakegame::randomHiddenCell(Spare spare)
+// Draws cells, column before row, until one is free. A player who resumes after
+// every crash keeps one snake growing for as long as they like, until it covers the
+// board; with no free cell left there is nothing to draw, and nothing is placed.
+std::optional<CellIndex> snakegame::randomHiddenCell(Spare spare)
 {
+    if (!anyHiddenCell(spare))
+        return std::nullopt;
     for (;;) {
         const int column = randomCoordinate();
         const int row = randomCoordinate();
@@ -30,6 +33,15 @@ CellIndex snakegame::randomHiddenCell(Spare spare)
         if (!form.blockVisible(k))
             return k;
     }
+}
+
+bool snakegame::anyHiddenCell(Spare spare) const
+{
+    const CellIndex spared = spare == Spare::head ? cellAt(state.headx, state.heady) : 0;
+    for (CellIndex k = 1; k <= state.gridsize * state.gridsize; ++k)
+        if (k != spared && !form.blockVisible(k))
+            return true;
+    return false;
 }
 
 void snakegame::paint(CellIndex k, Colour colour)

@@ -7,6 +7,7 @@
 #include "display/random.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 std::string scoreCaption(std::int64_t score);
@@ -46,7 +47,8 @@ private:
     enum class Spare { nothing, head };
     CellIndex cellAt(int column, int row) const;
     int randomCoordinate();
-    CellIndex randomHiddenCell(Spare spare);
+    std::optional<CellIndex> randomHiddenCell(Spare spare);
+    bool anyHiddenCell(Spare spare) const;
     void paint(CellIndex k, Colour colour);
     void placeOn(CellIndex k, Colour colour);
     void writeScore();

@@ -130,6 +130,24 @@ TEST_F(Food, RunningIntoTheTailAsItMovesOnShowsTheHead)
     EXPECT_EQ(visibleCellsOf(colours::collision), 196) << "only the walls are red";
 }
 
+// A snake kept growing through crash after crash can cover the board. Then a meal
+// has nowhere to put its bonus block and no new food can be placed, and the game
+// draws nothing for them rather than searching for ever.
+TEST_F(Food, FullBoardPlacesNothing)
+{
+    load(farObstacles(), {26, 25});
+    for (CellIndex k = 1; k <= 2500; ++k)
+        forms.setBlockVisible(k, true);
+    press(keys::right);
+    tick(); // the meal: no bonus draws
+    EXPECT_EQ(forms.caption(), "Snake Game: 102 pts.");
+    tick(); // no food draws, only the expiry draw
+
+    EXPECT_TRUE(random.exhausted());
+    EXPECT_FALSE(game.state.havefood);
+    EXPECT_EQ(visibleCellsOf(colours::bonus), 0);
+}
+
 // The meal on tick 19 rewinds the tail over (25, 18), which new food then occupies.
 TEST_F(Food, FoodHiddenByTheTailStillCountsAsPresent)
 {
