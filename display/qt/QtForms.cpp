@@ -2,6 +2,7 @@
 #include "QtForms.h"
 
 #include "BoardView.h"
+#include "GameWindow.h"
 #include "keymap.h"
 
 #include "display/design.h"
@@ -9,36 +10,11 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
-#include <QKeyEvent>
 #include <QFontMetrics>
 #include <QPushButton>
-#include <QResizeEvent>
 #include <QWidget>
 
 #include <algorithm>
-
-// The top-level window. It keeps the keyboard focus for good: the buttons take none,
-// and Tab is a key like any other.
-class GameWindow : public QWidget {
-public:
-    explicit GameWindow(QtForms& forms) : forms(forms) { setFocusPolicy(Qt::StrongFocus); }
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override { forms.keyPressed(event->key(), event->modifiers()); }
-    void resizeEvent(QResizeEvent* event) override { forms.windowResized(event->size()); }
-    bool focusNextPrevChild(bool) override { return false; }
-
-    void changeEvent(QEvent* event) override
-    {
-        if ((event->type() == QEvent::WindowStateChange && isMinimized()) ||
-            (event->type() == QEvent::ActivationChange && !isActiveWindow()))
-            forms.windowLeft();
-        QWidget::changeEvent(event);
-    }
-
-private:
-    QtForms& forms;
-};
 
 namespace {
 
