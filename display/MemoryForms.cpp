@@ -53,7 +53,6 @@ void MemoryForms::show()
         loadDesign();
         outerW = design::outerWidthFromClient(design::clientWidth);
         outerH = design::outerHeightFromClient(design::clientHeight);
-        interval = 0;
         if (events)
             events->Form_Load();
     }

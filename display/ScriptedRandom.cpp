@@ -9,6 +9,5 @@ float ScriptedRandom::next()
         throw std::logic_error("the game drew more random values than the test scripted");
     const float value = script.front();
     script.pop_front();
-    ++draws;
     return value;
 }

@@ -17,11 +17,9 @@ public:
     void pushCell(int column, int row) { push({on(column), on(row)}); }
     void pushRepeated(float value, int count) { script.insert(script.end(), count, value); }
     bool exhausted() const { return script.empty(); }
-    int drawn() const { return draws; }
     int reseedCount() const { return reseeds; }
 
 private:
     std::deque<float> script;
-    int draws = 0;
     int reseeds = 0;
 };

@@ -17,14 +17,17 @@ BoardView::BoardView(const WidgetModel& model, QWidget* parent) : QWidget(parent
 // Cells stand on a grid of their own size. Rounding each cell's edges separately
 // would make cells at a scale of 1.25 or 1.5 differ by a pixel, so each cell takes a
 // whole number of device pixels and sits at its column times that pitch.
-QRect BoardView::deviceRect(const WidgetModel::Cell& cell) const
+int BoardView::devicePitch(float logicalSize) const
 {
-    const qreal dpr = devicePixelRatioF();
-    const int pitchX = std::max(1, static_cast<int>(std::floor(cell.width * dpr)));
-    const int pitchY = std::max(1, static_cast<int>(std::floor(cell.height * dpr)));
+    return std::max(1, static_cast<int>(std::floor(logicalSize * devicePixelRatioF())));
+}
+
+QRect BoardView::deviceRect(const WidgetModel::Cell& cell, QPoint origin) const
+{
     const int column = static_cast<int>(std::lround(cell.left / cell.width));
     const int row = static_cast<int>(std::lround(cell.top / cell.height));
-    return QRect(deviceOrigin() + QPoint(column * pitchX, row * pitchY), QSize(pitchX, pitchY));
+    const QSize pitch(devicePitch(cell.width), devicePitch(cell.height));
+    return QRect(origin + QPoint(column * pitch.width(), row * pitch.height()), pitch);
 }
 
 // A board smaller than the window (maximised, or before a resize settles) is centred.
@@ -33,21 +36,21 @@ QPoint BoardView::deviceOrigin() const
     const int last = WidgetModel::cellSlots - 1;
     if (!model.exists() || !model.isLoaded(last))
         return {};
+    const QRect corner = deviceRect(model.cell(last), {});
     const qreal dpr = devicePixelRatioF();
-    const WidgetModel::Cell& corner = model.cell(last);
-    const int columns = static_cast<int>(std::lround(corner.left / corner.width)) + 1;
-    const int rows = static_cast<int>(std::lround(corner.top / corner.height)) + 1;
-    const int boardWidth = columns * std::max(1, static_cast<int>(std::floor(corner.width * dpr)));
-    const int boardHeight = rows * std::max(1, static_cast<int>(std::floor(corner.height * dpr)));
-    return {std::max(0, (static_cast<int>(width() * dpr) - boardWidth) / 2),
-            std::max(0, (static_cast<int>(height() * dpr) - boardHeight) / 2)};
+    return {std::max(0, (static_cast<int>(width() * dpr) - corner.right() - 1) / 2),
+            std::max(0, (static_cast<int>(height() * dpr) - corner.bottom() - 1) / 2)};
+}
+
+QRect BoardView::logicalRect(QRect device) const
+{
+    const qreal dpr = devicePixelRatioF();
+    return QRectF(QRectF(device).topLeft() / dpr, QRectF(device).size() / dpr).toAlignedRect();
 }
 
 QRect BoardView::logicalRect(const WidgetModel::Cell& cell) const
 {
-    const qreal dpr = devicePixelRatioF();
-    const QRectF device = deviceRect(cell);
-    return QRectF(device.topLeft() / dpr, device.size() / dpr).toAlignedRect().adjusted(-1, -1, 1, 1);
+    return logicalRect(deviceRect(cell, deviceOrigin())).adjusted(-1, -1, 1, 1);
 }
 
 void BoardView::paintEvent(QPaintEvent* event)
@@ -60,14 +63,15 @@ void BoardView::paintEvent(QPaintEvent* event)
     const qreal dpr = devicePixelRatioF();
     painter.scale(1 / dpr, 1 / dpr); // from here on, device pixels
     const QRegion dirty = event->region();
+    const QPoint origin = deviceOrigin();
     for (CellIndex k = 0; k < WidgetModel::cellSlots; ++k) {
         if (!model.isLoaded(k))
             continue;
         const WidgetModel::Cell& cell = model.cell(k);
         if (!cell.visible)
             continue;
-        const QRect box = deviceRect(cell);
-        if (!dirty.intersects(QRectF(box.topLeft() / dpr, box.size() / dpr).toAlignedRect()))
+        const QRect box = deviceRect(cell, origin);
+        if (!dirty.intersects(logicalRect(box)))
             continue;
         const QPen outline(toQColor(cell.outline), 0); // cosmetic: one device pixel
         if (cell.shape == Shape::circle) {

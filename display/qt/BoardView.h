@@ -16,8 +16,10 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QRect deviceRect(const WidgetModel::Cell& cell) const;
+    int devicePitch(float logicalSize) const;
     QPoint deviceOrigin() const;
+    QRect deviceRect(const WidgetModel::Cell& cell, QPoint origin) const;
+    QRect logicalRect(QRect device) const;
 
     const WidgetModel& model;
 };

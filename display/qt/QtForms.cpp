@@ -65,18 +65,18 @@ QtForms::~QtForms() = default;
 void QtForms::connect(FormHandlers& handlers)
 {
     events = &handlers;
-    QObject::connect(&timer, &QTimer::timeout, win.get(), [this] {
-        if (!hasEnded)
-            events->Timer1_Timer();
-    });
-    QObject::connect(&pushButton(Button::pause), &QPushButton::clicked, win.get(), [this] {
-        if (!hasEnded)
-            events->pause_Click();
-    });
-    QObject::connect(&pushButton(Button::gameover), &QPushButton::clicked, win.get(), [this] {
-        if (!hasEnded)
-            events->gameover_Click();
-    });
+    // Once the program has ended, nothing more reaches the game.
+    const auto deliver = [this](void (FormHandlers::*handler)()) {
+        return [this, handler] {
+            if (!hasEnded)
+                (events->*handler)();
+        };
+    };
+    QObject::connect(&timer, &QTimer::timeout, win.get(), deliver(&FormHandlers::Timer1_Timer));
+    QObject::connect(&pushButton(Button::pause), &QPushButton::clicked, win.get(),
+                     deliver(&FormHandlers::pause_Click));
+    QObject::connect(&pushButton(Button::gameover), &QPushButton::clicked, win.get(),
+                     deliver(&FormHandlers::gameover_Click));
 }
 
 QWidget& QtForms::window() const
@@ -180,8 +180,6 @@ void QtForms::show()
     if (!exists()) {
         loading = true;
         loadDesign();
-        timer.stop();
-        interval = 0;
         captionChanged();
         buttonChanged(Button::pause);
         buttonChanged(Button::gameover);

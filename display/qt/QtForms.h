@@ -40,7 +40,6 @@ public:
     int timerInterval() const { return timer.isActive() ? timer.interval() : 0; }
     int timeToNextTick() const { return timer.isActive() ? timer.remainingTime() : -1; }
     bool resizePending() const { return settle.isActive(); }
-    bool ended() const { return hasEnded; }
 
 private:
     void cellPainted(CellIndex k) override;
