@@ -60,6 +60,29 @@ TEST_F(Body, MealHoldsTheVisibleTailForFiveAdvances)
     }
 }
 
+// Meals on ticks 26 and 28, on the course's way down column 35, with the tail at
+// slot 15: each rewinds it five slots, so it re-reads hidden slots for ten advances
+// before it hides slot 16 on tick 36.
+TEST_F(Body, TwoQuickMealsHoldTheVisibleTailForTen)
+{
+    load(farObstacles(), {35, 20});
+    for (int t = 2; t <= 25; ++t)
+        tickAlongSquare();
+    ASSERT_EQ(game.state.tailpos, 15);
+    ASSERT_EQ(snakeLength(), 10);
+
+    tickEating({{40, 40}});       // tick 26
+    tickPlacingFood({35, 22});    // tick 27
+    tickEating({{41, 41}});       // tick 28
+    ASSERT_EQ(game.state.score, 28 + 200);
+    const Place slot16{30, 15}; // where the head was on tick 16
+    for (int t = 29; t <= 40; ++t) {
+        tickAlongSquare();
+        EXPECT_EQ(snakeLength(), std::min(10 + (t - 25), 20)) << "tick " << t;
+        EXPECT_EQ(cell(slot16).visible, t < 36) << "tick " << t;
+    }
+}
+
 struct Rewind {
     int before, after;
 };

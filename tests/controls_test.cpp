@@ -140,12 +140,16 @@ TEST_P(Quit, EndsTheProgramAtOnce)
         tick();
         ASSERT_TRUE(forms.button(Button::gameover).visible);
     }
+    forms.setButtonVisible(Button::gameover, true); // so only the end can refuse the click
+    const auto score = game.state.score;
     press(GetParam().key);
     EXPECT_TRUE(forms.ended());
 
     press(keys::right);
     forms.advance(1000);
     EXPECT_FALSE(forms.click(Button::gameover)) << "nothing reaches the game once it has ended";
+    EXPECT_EQ(game.state.score, score);
+    EXPECT_EQ(random.reseedCount(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, Quit,
@@ -177,8 +181,10 @@ TEST_F(Controls, GameOverStartsANewGame)
     game.state.headx = 49;
     tick();
     ASSERT_TRUE(forms.button(Button::gameover).visible);
-    press(keys::space); // resumed after the crash: the button stays and still works
+    press(keys::p);
+    press(keys::space); // resumed after the crash: both buttons stay and "Game Over" still works
     ASSERT_EQ(forms.timerInterval(), 75);
+    ASSERT_TRUE(forms.button(Button::pause).visible);
 
     scriptLoad();
     ASSERT_TRUE(forms.click(Button::gameover));

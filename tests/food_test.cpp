@@ -149,6 +149,7 @@ TEST_F(Food, FullBoardPlacesNothing)
 }
 
 // The meal on tick 19 rewinds the tail over (25, 18), which new food then occupies.
+// The head later steers back across that cell: food the tail has hidden is not eaten.
 TEST_F(Food, FoodHiddenByTheTailStillCountsAsPresent)
 {
     load(farObstacles(), {33, 15});
@@ -161,12 +162,21 @@ TEST_F(Food, FoodHiddenByTheTailStillCountsAsPresent)
     ASSERT_TRUE(cell({25, 18}).visible);
 
     for (int t = 21; t <= 23; ++t)
-        tick();
+        tickAlongSquare();
     EXPECT_FALSE(cell({25, 18}).visible) << "the rewound tail hid the food";
     EXPECT_TRUE(game.state.havefood);
-    for (int t = 0; t < 5; ++t)
-        tick(); // only expiry draws: no new food is placed
+
+    // Down to row 18 and left along it: on tick 34 the head is on the hidden food.
+    tick();
+    press(keys::left);
+    for (int t = 25; t <= 34; ++t)
+        tick(); // only expiry draws: no new food, no bonus block
+    ASSERT_EQ(head(), Place(25, 18));
     EXPECT_TRUE(random.exhausted());
+    EXPECT_EQ(game.state.score, 34 + 100) << "34 ticks and the one meal on tick 19";
+    EXPECT_EQ(cell({25, 18}).fill, colours::head);
+    EXPECT_TRUE(game.state.havefood);
+    EXPECT_FALSE(forms.button(Button::gameover).visible);
 
     tick(expire);
     EXPECT_FALSE(game.state.havefood);

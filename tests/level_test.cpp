@@ -24,6 +24,9 @@ public:
 TEST_F(Level, MealPastTheThresholdRebuildsTheBoardWithinTheTick)
 {
     readyToEat(4950);
+    // Play went on after a crash and a pause resumed by key: both buttons are up.
+    forms.setButtonVisible(Button::pause, true);
+    forms.setButtonVisible(Button::gameover, true);
     random.push({keep});
     random.pushCell(30, 30); // this board's bonus block
     scriptLoad(otherObstacles(), farFood, keep);
@@ -50,6 +53,7 @@ TEST_F(Level, MealPastTheThresholdRebuildsTheBoardWithinTheTick)
     EXPECT_TRUE(s.havefood);
     EXPECT_EQ(forms.timerInterval(), 0);
     EXPECT_FALSE(forms.button(Button::gameover).visible);
+    EXPECT_FALSE(forms.button(Button::pause).visible);
     EXPECT_EQ(visibleCells(), 196 + 50 + 2);
 }
 
@@ -82,6 +86,35 @@ TEST_F(Level, LevelEarnedWhileABoardLoadsFollowsThatLoad)
     EXPECT_EQ(forms.caption(), "Snake Game: 7203 pts.");
     EXPECT_TRUE(game.state.loaded);
     EXPECT_EQ(cell({2, 45}).fill, colours::obstacle);
+    EXPECT_FALSE(cell({31, 31}).visible);
+    EXPECT_EQ(snakeLength(), 1);
+}
+
+// Far past the threshold, with the second board's first food away from the start
+// cell: that board loads normally, and its first meal changes the level again.
+TEST_F(Level, ProgressAboveTwiceTheThresholdChangesTheLevelAgainOnTheNextMeal)
+{
+    readyToEat(10050);
+    random.push({keep});
+    random.pushCell(30, 30);
+    scriptLoad(farObstacles(), {26, 25}, keep); // the second board: food next to the start
+    game.Timer1_Timer();
+    ASSERT_EQ(game.state.progress, 5152);
+    ASSERT_EQ(random.reseedCount(), 2);
+    ASSERT_EQ(cell({26, 25}).fill, colours::food);
+
+    press(keys::right);
+    random.push({keep});
+    random.pushCell(31, 31);
+    scriptLoad(otherObstacles(), farFood, keep); // the third board
+    game.Timer1_Timer();
+
+    EXPECT_TRUE(random.exhausted());
+    EXPECT_EQ(random.reseedCount(), 3);
+    EXPECT_EQ(game.state.progress, 254);
+    EXPECT_EQ(forms.caption(), "Snake Game: 7204 pts.");
+    EXPECT_EQ(cell({2, 45}).fill, colours::obstacle);
+    EXPECT_FALSE(cell({2, 3}).visible);
     EXPECT_FALSE(cell({31, 31}).visible);
     EXPECT_EQ(snakeLength(), 1);
 }
