@@ -24,8 +24,27 @@ wait_for() {
     return 1
 }
 
+# Without the X tools the scripts cannot run: reported as a skip (status 77) on a
+# developer's machine, and as a failure under CI, where they must run.
+require_tools() {
+    local tool missing=()
+    for tool in Xvfb openbox xdotool xprop xdpyinfo "$@"; do
+        command -v "$tool" >/dev/null || missing+=("$tool")
+    done
+    ((${#missing[@]} == 0)) && return 0
+    echo "missing: ${missing[*]} (scripts/install-deps --tests installs them)" >&2
+    [[ ${CI:-} == true ]] && exit 1
+    exit 77
+}
+
+# Openbox announces itself on the root window once it manages windows.
+window_manager_ready() {
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
+}
+
 # Xvfb picks a free display itself, so several of these scripts can run at once.
 start_x() {
+    require_tools
     Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
     pids+=($!)
     display_known() { [[ -s $work/display ]]; }
@@ -37,7 +56,7 @@ start_x() {
     wait_for xdpyinfo >/dev/null 2>&1 || fail "Xvfb does not answer on $DISPLAY"
     openbox >"$work/openbox.log" 2>&1 &
     pids+=($!)
-    sleep 1
+    wait_for window_manager_ready || fail "openbox did not start"
 }
 
 find_window() { xdotool search --name '^Snake Game:' 2>/dev/null | head -1; }
