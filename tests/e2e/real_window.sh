@@ -1,40 +1,125 @@
 #!/usr/bin/env bash
-# Plays the real program under Xvfb with a window manager, as a person would:
-# start, steer, pause, resize, quit, close. Usage: real_window.sh PATH_TO_SNAKE
+# Plays the real program under Xvfb with a window manager, as a person would: start,
+# steer, crash and click "Game Over", pause, minimise and restore, drag the frame,
+# resize and maximise before a new game, quit, close. Usage: real_window.sh PATH_TO_SNAKE
 set -euo pipefail
 game=$1
 source "$(dirname "$0")/x11.sh"
+
+design_size() { settled_on_grid && ((W == 200)); }
+
+# The snake crashes (play resumed until the score stops), then a click where "Game
+# Over" stands starts a new game: score 1, or 101 when the first food lay on the start
+# cell. No crash leaves either score, and only a new game makes Space start nothing.
+new_game() {
+    xdotool key --clearmodifiers Right
+    wait_for score_holds || fail "the snake never stopped: $(title)"
+    local crashed
+    crashed=$(score)
+    client_geometry
+    click_client $((W / 2)) $((H / 2))
+    restarted() { [[ $(score) == 1 || $(score) == 101 ]]; }
+    wait_for restarted || fail "Game Over at the centre did not start a new game: $(title), crashed at $crashed"
+    xdotool key --clearmodifiers space
+    score_holds || fail "the new game started without an arrow key: $(title)"
+    # The "Pause" button is hidden: a click where it stood starts nothing.
+    click_client 30 45
+    score_holds || fail "a click where Pause stood started play: $(title)"
+}
+
+# Steers until the score climbs, trying each way in turn: an obstacle may lie a few
+# cells from the start. Then a click where "Game Over" stood must not restart.
+start_playing() {
+    local direction
+    for direction in Right Left Up Down; do
+        base=$(score)
+        xdotool key --clearmodifiers "$direction"
+        if wait_for climbed; then
+            base=$(score)
+            click_client $((W / 2)) $((H / 2))
+            wait_for climbed || fail "a click where Game Over stood stopped play: $(title)"
+            return 0
+        fi
+        new_game
+    done
+    fail "the score did not climb in any direction: $(title)"
+}
+
 start_x
 start_game
-
+xdotool windowactivate --sync "$window"
 first=$(title)
 [[ $first == "Snake Game: 1 pts." || $first == "Snake Game: 101 pts." ]] || fail "first caption was '$first'"
+wait_for design_size || fail "the first board is not 200 x 200: $(xwininfo -id "$window" | grep -E 'Width|Height')"
+# One step of a drag of the frame is one cell, in device pixels.
+[[ $(size_increment) == "4 4" ]] || fail "resize increment '$(size_increment)', not one 4-pixel cell"
 
-# An obstacle may lie a few cells from the start; then "Game Over", in the middle of
-# the window, starts a new board, and the snake sets off another way.
-xdotool windowactivate --sync "$window"
-playing=""
-for direction in Right Left Up Down; do
-    base=$(score)
-    climbed() { (($(score) >= base + 5)); }
-    xdotool key --clearmodifiers "$direction"
-    if wait_for climbed; then playing=$direction; break; fi
-    xdotool mousemove --window "$window" 100 100 click 1
-    restarted() { (($(score) <= 102)); }
-    wait_for restarted || fail "Game Over did not start a new game: $(title)"
-done
-[[ -n $playing ]] || fail "the score did not climb: $(title)"
+new_game
+start_playing
 
+# P stops play right after the score was seen climbing; the "Pause" button it shows
+# resumes play.
+base=$(score)
+wait_for climbed 1 || fail "the snake stopped before P: $(title)"
 xdotool key --clearmodifiers p
-sleep 0.3
-paused=$(score)
-sleep 0.5
-[[ $(score) == "$paused" ]] || fail "P did not stop play: $paused, then $(score)"
+paused() { score_holds; }
+wait_for paused || fail "P did not stop play: $(title)"
+click_client 30 45
+base=$(score)
+wait_for climbed || fail "the Pause button did not resume play: $(title)"
 
+# Minimising pauses; restored, the window is as it was, still paused until a key.
+client_geometry
+before="$W x $H"
+xdotool windowminimize "$window"
+iconic() { [[ $(wm_state) == Iconic ]]; }
+wait_for iconic || fail "the window did not minimise"
+score_holds || fail "minimising did not pause play: $(title)"
+xdotool windowactivate --sync "$window"
+normal() { [[ $(wm_state) == Normal ]]; }
+wait_for normal || fail "the window was not restored"
+wait_for settled_on_grid || fail "after the restore the client is $W x $H"
+[[ "$W x $H" == "$before" ]] || fail "restored at $W x $H, minimised at $before"
+score_holds || fail "the restore resumed play by itself: $(title)"
+base=$(score)
+xdotool key --clearmodifiers space
+wait_for climbed 1 || fail "a key did not resume play after the restore: $(title)"
+
+# A drag of the frame's bottom-right grip, in steps as a hand moves, ends on whole cells.
+client_geometry
+grip_x=$((X + W)) grip_y=$((Y + H + 2))
+xdotool mousemove "$grip_x" "$grip_y" mousedown 1
+for step in $(seq 10 10 130); do xdotool mousemove $((grip_x + step)) $((grip_y + step * 2 / 3)); done
+xdotool mouseup 1
+bigger() { settled_on_grid 250; }
+wait_for bigger || fail "the drag did not end on a bigger grid: $W x $H"
+[[ $(size_increment) == "$((W / 50)) $((W / 50))" ]] || fail "after the drag the increment is '$(size_increment)' for $W pixels"
+
+# A new game after a resize comes back at the design size.
 xdotool windowsize "$window" 430 330
-sleep 0.5
-wait_for settled_on_grid 250 || fail "the window did not settle on the grid: $(xdotool getwindowgeometry "$window")"
+on_300() { settled_on_grid && ((W == 300)); }
+wait_for on_300 || fail "the window did not settle on a 300-pixel grid: $W x $H"
+new_game
+wait_for design_size || fail "a new game after a resize is $W x $H, not 200 x 200"
 
+# Maximised by a double click on the title bar, a new game keeps the window's size;
+# restored, it is back at the design size.
+client_geometry
+xdotool mousemove $((X + W / 2)) $((Y - 10)) click --repeat 2 --delay 80 1
+maximised() { xprop -id "$window" _NET_WM_STATE | grep -q MAXIMIZED_VERT; }
+wait_for maximised || fail "the title bar's double click did not maximise"
+client_geometry
+maximised_size="$W x $H"
+start_playing
+new_game
+client_geometry
+[[ "$W x $H" == "$maximised_size" ]] || fail "a new game in a maximised window made it $W x $H"
+xdotool mousemove $((X + W / 2)) $((Y - 10)) click --repeat 2 --delay 80 1
+restored() { ! maximised; }
+wait_for restored || fail "the second double click did not restore the window"
+wait_for design_size || fail "restored after a maximised new game, the window is $W x $H"
+
+start_playing
 xdotool key --clearmodifiers q
 expect_clean_exit q
 

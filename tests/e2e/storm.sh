@@ -50,12 +50,10 @@ for ((round = 0; round < rounds; round++)); do
 done
 
 xdotool windowactivate --sync "$window"
-sleep 0.5
 wait_for settled_on_grid || fail "after the storm the window is $(xdotool getwindowgeometry "$window")"
 # Still responsive: one more resize is laid out.
 xdotool windowsize "$window" 430 430
-sleep 0.3
-is_400() { settled_on_grid && ((WIDTH == 400)); }
+is_400() { settled_on_grid && ((W == 400)); }
 wait_for is_400 || fail "the last resize was not laid out: $(xdotool getwindowgeometry "$window")"
 
 xdotool key q

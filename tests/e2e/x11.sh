@@ -73,10 +73,45 @@ start_game() {
     window=$(find_window)
 }
 
+# The client's place on the screen and its size: sets X, Y, W and H.
+client_geometry() {
+    eval "$(xwininfo -id "$window" | sed -n \
+        -e 's/^ *Absolute upper-left X: *\(-\?[0-9]*\)$/X=\1/p' -e 's/^ *Absolute upper-left Y: *\(-\?[0-9]*\)$/Y=\1/p' \
+        -e 's/^ *Width: *\([0-9]*\)$/W=\1/p' -e 's/^ *Height: *\([0-9]*\)$/H=\1/p')"
+}
+
+# A left click at a point of the client, where a player's mouse would be.
+click_client() {
+    client_geometry
+    xdotool mousemove $((X + $1)) $((Y + $2)) click 1
+}
+
+# The resize step the window asks the window manager for, as "WIDTH HEIGHT".
+size_increment() {
+    xprop -id "$window" WM_NORMAL_HINTS | sed -n 's/.*resize increment: \([0-9]*\) by \([0-9]*\)$/\1 \2/p'
+}
+
+# The window manager's state for the window: Normal or Iconic.
+wm_state() {
+    xprop -id "$window" WM_STATE | sed -n 's/.*window state: //p'
+}
+
+# True once the score has gone up by at least $1 (3 unless told) since $base.
+climbed() { (($(score) >= base + ${1:-3})); }
+
+# True when the score stays the same for half a second, over six ticks: a check that
+# nothing happens needs a stretch of time to watch.
+score_holds() {
+    local before
+    before=$(score)
+    sleep 0.5
+    [[ $(score) == "$before" ]]
+}
+
 # True once the client is a square of whole cells, wider than the smallest board.
 settled_on_grid() {
-    eval "$(xdotool getwindowgeometry --shell "$window")"
-    ((WIDTH == HEIGHT && WIDTH % 50 == 0 && WIDTH >= ${1:-50}))
+    client_geometry
+    ((W == H && W % 50 == 0 && W >= ${1:-50}))
 }
 
 # Waits for the game to end by itself, then checks it ended cleanly and quietly.
