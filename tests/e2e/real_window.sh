@@ -8,38 +8,44 @@ source "$(dirname "$0")/x11.sh"
 
 design_size() { settled_on_grid && ((W == 200)); }
 
-# The snake crashes (play resumed until the score stops), then a click where "Game
-# Over" stands starts a new game: score 1, or 101 when the first food lay on the start
-# cell. No crash leaves either score, and only a new game makes Space start nothing.
+# The snake crashes (play resumed until the score stops), and "Game Over" shows where
+# the layout puts it. A click there starts a new game: score 1, or 101 when the first
+# food lay on the start cell, the board rebuilt with the snake one cell long, both
+# buttons gone, and no heading, so that Space starts nothing.
 new_game() {
     xdotool key --clearmodifiers Right
     wait_for score_holds || fail "the snake never stopped: $(title)"
-    local crashed
+    local crashed point
     crashed=$(score)
-    client_geometry
-    click_client $((W / 2)) $((H / 2))
+    point=$(gameover_point)
+    # shellcheck disable=SC2086
+    button_at $point || fail "no Game Over button at $point after the crash at $crashed"
+    # shellcheck disable=SC2086
+    click_client $point
     restarted() { [[ $(score) == 1 || $(score) == 101 ]]; }
-    wait_for restarted || fail "Game Over at the centre did not start a new game: $(title), crashed at $crashed"
+    wait_for restarted || fail "Game Over did not start a new game: $(title), crashed at $crashed"
+    rebuilt() {
+        local cells
+        cells=$(board_cells)
+        [[ $(sed -n 25p <<<"$cells" | cut -d' ' -f25) == 009664 && $cells != *00ff00* ]]
+    }
+    wait_for rebuilt || fail "after Game Over the board still shows the old snake"
+    # shellcheck disable=SC2086
+    ! button_at $point || fail "Game Over still shows after the new game"
+    # shellcheck disable=SC2046
+    ! button_at $(pause_point) || fail "Pause still shows after the new game"
     xdotool key --clearmodifiers space
     score_holds || fail "the new game started without an arrow key: $(title)"
-    # The "Pause" button is hidden: a click where it stood starts nothing.
-    click_client 30 45
-    score_holds || fail "a click where Pause stood started play: $(title)"
 }
 
 # Steers until the score climbs, trying each way in turn: an obstacle may lie a few
-# cells from the start. Then a click where "Game Over" stood must not restart.
+# cells from the start.
 start_playing() {
     local direction
     for direction in Right Left Up Down; do
         base=$(score)
         xdotool key --clearmodifiers "$direction"
-        if wait_for climbed; then
-            base=$(score)
-            click_client $((W / 2)) $((H / 2))
-            wait_for climbed || fail "a click where Game Over stood stopped play: $(title)"
-            return 0
-        fi
+        wait_for climbed && return 0
         new_game
     done
     fail "the score did not climb in any direction: $(title)"
@@ -62,11 +68,13 @@ start_playing
 base=$(score)
 wait_for climbed 1 || fail "the snake stopped before P: $(title)"
 xdotool key --clearmodifiers p
-paused() { score_holds; }
-wait_for paused || fail "P did not stop play: $(title)"
-click_client 30 45
+wait_for score_holds || fail "P did not stop play: $(title)"
+# shellcheck disable=SC2046
+button_at $(pause_point) || fail "P did not show the Pause button"
+# shellcheck disable=SC2046
+click_client $(pause_point)
 base=$(score)
-wait_for climbed || fail "the Pause button did not resume play: $(title)"
+wait_for climbed 1 || fail "the Pause button did not resume play: $(title)"
 
 # Minimising pauses; restored, the window is as it was, still paused until a key.
 client_geometry
@@ -87,7 +95,7 @@ wait_for climbed 1 || fail "a key did not resume play after the restore: $(title
 
 # A drag of the frame's bottom-right grip, in steps as a hand moves, ends on whole cells.
 client_geometry
-grip_x=$((X + W)) grip_y=$((Y + H + 2))
+grip_x=$((X + W)) grip_y=$((Y + WH + 2))
 xdotool mousemove "$grip_x" "$grip_y" mousedown 1
 for step in $(seq 10 10 130); do xdotool mousemove $((grip_x + step)) $((grip_y + step * 2 / 3)); done
 xdotool mouseup 1

@@ -56,7 +56,7 @@ start_x() {
     wait_for xdpyinfo >/dev/null 2>&1 || fail "Xvfb does not answer on $DISPLAY"
     openbox >"$work/openbox.log" 2>&1 &
     pids+=($!)
-    wait_for window_manager_ready || fail "openbox did not start"
+    wait_for window_manager_ready || fail "openbox did not start: $(cat "$work/openbox.log")"
 }
 
 find_window() { xdotool search --name '^Snake Game:' 2>/dev/null | head -1; }
@@ -73,11 +73,16 @@ start_game() {
     window=$(find_window)
 }
 
-# The client's place on the screen and its size: sets X, Y, W and H.
+# The client's place on the screen and its size: sets X, Y, W and H, and the window's
+# whole height in WH. Under the client the window may keep a strip of its own, which
+# it gives the window manager as the height of the size hints' base.
 client_geometry() {
     eval "$(xwininfo -id "$window" | sed -n \
         -e 's/^ *Absolute upper-left X: *\(-\?[0-9]*\)$/X=\1/p' -e 's/^ *Absolute upper-left Y: *\(-\?[0-9]*\)$/Y=\1/p' \
-        -e 's/^ *Width: *\([0-9]*\)$/W=\1/p' -e 's/^ *Height: *\([0-9]*\)$/H=\1/p')"
+        -e 's/^ *Width: *\([0-9]*\)$/W=\1/p' -e 's/^ *Height: *\([0-9]*\)$/WH=\1/p')"
+    local strip
+    strip=$(xprop -id "$window" WM_NORMAL_HINTS | sed -n 's/.*base size: [0-9]* by \([0-9]*\)$/\1/p')
+    H=$((WH - ${strip:-0}))
 }
 
 # A left click at a point of the client, where a player's mouse would be.
@@ -85,6 +90,32 @@ click_client() {
     client_geometry
     xdotool mousemove $((X + $1)) $((Y + $2)) click 1
 }
+
+# Where the board lies in the client, centred when the window is larger: sets PITCH,
+# LEFT and TOP.
+board_geometry() {
+    client_geometry
+    PITCH=$(((W < H ? W : H) / 50))
+    LEFT=$(((W - 50 * PITCH) / 2)) TOP=$(((H - 50 * PITCH) / 2))
+}
+
+# The colours on screen at the centre of every cell, one row a line, as RRGGBB.
+board_cells() {
+    board_geometry
+    python3 "$(dirname "${BASH_SOURCE[0]}")/cells.py" "$window" "$LEFT" "$TOP" "$PITCH"
+}
+
+# True when a push button's face, a light grey no cell ever has, shows at a point of
+# the client.
+button_at() {
+    local c
+    c=$(python3 "$(dirname "${BASH_SOURCE[0]}")/cells.py" "$window" "$1" "$2")
+    [[ $c =~ ^(e[0-9a-f]|f[0-9a-e])(e[0-9a-f]|f[0-9a-e])(e[0-9a-f]|f[0-9a-e])$ ]]
+}
+
+# The points, inside each button's face and clear of its text, where a player clicks.
+pause_point() { echo 27 64; }
+gameover_point() { client_geometry; echo $((W / 2 - 32)) $((H / 2)); }
 
 # The resize step the window asks the window manager for, as "WIDTH HEIGHT".
 size_increment() {
