@@ -28,7 +28,7 @@ wait_for() {
 # developer's machine, and as a failure under CI, where they must run.
 require_tools() {
     local tool missing=()
-    for tool in Xvfb openbox xdotool xprop xdpyinfo "$@"; do
+    for tool in Xvfb openbox xdotool xprop xwininfo xdpyinfo python3 "$@"; do
         command -v "$tool" >/dev/null || missing+=("$tool")
     done
     ((${#missing[@]} == 0)) && return 0
