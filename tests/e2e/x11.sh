@@ -55,9 +55,12 @@ start_game() {
 }
 
 # True once the client is a square of whole cells, wider than the smallest board.
+# The caption's strip under the board is the height of the size hints' base.
 settled_on_grid() {
     eval "$(xdotool getwindowgeometry --shell "$window")"
-    ((WIDTH == HEIGHT && WIDTH % 50 == 0 && WIDTH >= ${1:-50}))
+    local strip
+    strip=$(xprop -id "$window" WM_NORMAL_HINTS | sed -n 's/.*base size: [0-9]* by \([0-9]*\)$/\1/p')
+    ((WIDTH == HEIGHT - strip && WIDTH % 50 == 0 && WIDTH >= ${1:-50}))
 }
 
 # Waits for the game to end by itself, then checks it ended cleanly and quietly.
