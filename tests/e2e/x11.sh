@@ -72,3 +72,11 @@ expect_clean_exit() {
     ((status == 0)) || fail "after $1 the program exited with status $status"
     [[ ! -s $work/game.log ]] || fail "the program printed warnings"
 }
+
+# The window's size hints, as "BASE_W BASE_H INC_W INC_H" in device pixels.
+size_hints() {
+    local hints
+    hints=$(xprop -id "$window" WM_NORMAL_HINTS)
+    echo "$(sed -n 's/.*base size: \([0-9]*\) by \([0-9]*\)$/\1 \2/p' <<<"$hints")" \
+        "$(sed -n 's/.*resize increment: \([0-9]*\) by \([0-9]*\)$/\1 \2/p' <<<"$hints")"
+}
