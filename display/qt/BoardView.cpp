@@ -2,6 +2,7 @@
 #include "BoardView.h"
 
 #include "colour.h"
+#include "devicePixels.h"
 
 #include <QPaintEvent>
 #include <QPainter>
@@ -14,12 +15,17 @@ BoardView::BoardView(const WidgetModel& model, QWidget* parent) : QWidget(parent
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+void BoardView::setClient(QSize deviceClient)
+{
+    client = deviceClient;
+}
+
 // Cells stand on a grid of their own size. Rounding each cell's edges separately
 // would make cells at a scale of 1.25 or 1.5 differ by a pixel, so each cell takes a
 // whole number of device pixels and sits at its column times that pitch.
 int BoardView::devicePitch(float logicalSize) const
 {
-    return std::max(1, static_cast<int>(std::floor(logicalSize * devicePixelRatioF())));
+    return devicePixels(logicalSize, devicePixelRatioF());
 }
 
 QRect BoardView::deviceRect(const WidgetModel::Cell& cell, QPoint origin) const
@@ -30,16 +36,28 @@ QRect BoardView::deviceRect(const WidgetModel::Cell& cell, QPoint origin) const
     return QRect(origin + QPoint(column * pitch.width(), row * pitch.height()), pitch);
 }
 
-// A board smaller than the window (maximised, or before a resize settles) is centred.
-QPoint BoardView::deviceOrigin() const
+// From the bottom right cell; while no board is laid out, the client's.
+QSize BoardView::boardSize() const
 {
     const int last = WidgetModel::cellSlots - 1;
     if (!model.exists() || !model.isLoaded(last))
-        return {};
+        return client;
     const QRect corner = deviceRect(model.cell(last), {});
-    const qreal dpr = devicePixelRatioF();
-    return {std::max(0, (static_cast<int>(width() * dpr) - corner.right() - 1) / 2),
-            std::max(0, (static_cast<int>(height() * dpr) - corner.bottom() - 1) / 2)};
+    return {corner.right() + 1, corner.bottom() + 1};
+}
+
+// A board smaller than the client (maximised, or before a resize settles) is centred.
+QPoint BoardView::deviceOrigin() const
+{
+    const QSize board = boardSize();
+    return {std::max(0, (client.width() - board.width()) / 2), std::max(0, (client.height() - board.height()) / 2)};
+}
+
+// Under the client, as wide as the board, down to the window's bottom edge.
+QRect BoardView::deviceStrip() const
+{
+    const int bottom = static_cast<int>(std::lround(height() * devicePixelRatioF()));
+    return QRect(deviceOrigin().x(), client.height(), boardSize().width(), std::max(1, bottom - client.height()));
 }
 
 QRect BoardView::logicalRect(QRect device) const
@@ -51,6 +69,11 @@ QRect BoardView::logicalRect(QRect device) const
 QRect BoardView::logicalRect(const WidgetModel::Cell& cell) const
 {
     return logicalRect(deviceRect(cell, deviceOrigin())).adjusted(-1, -1, 1, 1);
+}
+
+QRect BoardView::stripArea() const
+{
+    return logicalRect(deviceStrip());
 }
 
 void BoardView::paintEvent(QPaintEvent* event)
@@ -90,4 +113,7 @@ void BoardView::paintEvent(QPaintEvent* event)
             painter.drawRect(box.adjusted(0, 0, -1, -1));
         }
     }
+    const QRect stripBox = deviceStrip();
+    if (dirty.intersects(logicalRect(stripBox)))
+        strip.paint(painter, stripBox, dpr, QString::fromStdString(model.caption()));
 }

@@ -111,7 +111,8 @@ new_game
 wait_for design_size || fail "a new game after a resize is $W x $H, not 200 x 200"
 
 # Maximised by a double click on the title bar, a new game keeps the window's size;
-# restored, it is back at the design size.
+# restored, the window settles on the grid again, and the next new game is back at
+# the design size.
 client_geometry
 xdotool mousemove $((X + W / 2)) $((Y - 10)) click --repeat 2 --delay 80 1
 maximised() { xprop -id "$window" _NET_WM_STATE | grep -q MAXIMIZED_VERT; }
@@ -125,7 +126,10 @@ client_geometry
 xdotool mousemove $((X + W / 2)) $((Y - 10)) click --repeat 2 --delay 80 1
 restored() { ! maximised; }
 wait_for restored || fail "the second double click did not restore the window"
-wait_for design_size || fail "restored after a maximised new game, the window is $W x $H"
+wait_for settled_on_grid || fail "restored, the window is $W x $H"
+start_playing
+new_game
+wait_for design_size || fail "a new game after a maximise is $W x $H, not 200 x 200"
 
 start_playing
 xdotool key --clearmodifiers q

@@ -140,6 +140,7 @@ score_holds() {
 }
 
 # True once the client is a square of whole cells, wider than the smallest board.
+# The caption's strip under the board is the height of the size hints' base.
 settled_on_grid() {
     client_geometry
     ((W == H && W % 50 == 0 && W >= ${1:-50}))
@@ -153,4 +154,12 @@ expect_clean_exit() {
     wait "$game_pid" || status=$?
     ((status == 0)) || fail "after $1 the program exited with status $status"
     [[ ! -s $work/game.log ]] || fail "the program printed warnings"
+}
+
+# The window's size hints, as "BASE_W BASE_H INC_W INC_H" in device pixels.
+size_hints() {
+    local hints
+    hints=$(xprop -id "$window" WM_NORMAL_HINTS)
+    echo "$(sed -n 's/.*base size: \([0-9]*\) by \([0-9]*\)$/\1 \2/p' <<<"$hints")" \
+        "$(sed -n 's/.*resize increment: \([0-9]*\) by \([0-9]*\)$/\1 \2/p' <<<"$hints")"
 }
