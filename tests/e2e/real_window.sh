@@ -61,6 +61,7 @@ wait_for design_size || fail "the first board is not 200 x 200: $(xwininfo -id "
 [[ $(size_increment) == "4 4" ]] || fail "resize increment '$(size_increment)', not one 4-pixel cell"
 
 new_game
+wait_for design_size || fail "a new game from the design size is $W x $H"
 start_playing
 
 # P stops play right after the score was seen climbing; the "Pause" button it shows
