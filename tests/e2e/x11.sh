@@ -54,9 +54,15 @@ start_x() {
     mkdir -m 700 "$XDG_RUNTIME_DIR"
     unset QT_QPA_PLATFORM QT_SCALE_FACTOR
     wait_for xdpyinfo >/dev/null 2>&1 || fail "Xvfb does not answer on $DISPLAY"
-    openbox >"$work/openbox.log" 2>&1 &
-    pids+=($!)
-    wait_for window_manager_ready || fail "openbox did not start: $(cat "$work/openbox.log")"
+    # On a busy machine openbox now and then fails to reach a server that has just
+    # started; a second start finds it.
+    local attempt
+    for attempt in 1 2 3; do
+        openbox >"$work/openbox.log" 2>&1 &
+        pids+=($!)
+        wait_for window_manager_ready && return 0
+    done
+    fail "openbox did not start: $(cat "$work/openbox.log")"
 }
 
 find_window() { xdotool search --name '^Snake Game:' 2>/dev/null | head -1; }
@@ -88,7 +94,8 @@ client_geometry() {
 # A left click at a point of the client, where a player's mouse would be.
 click_client() {
     client_geometry
-    xdotool mousemove $((X + $1)) $((Y + $2)) click 1
+    xdotool mousemove --sync $((X + $1)) $((Y + $2))
+    xdotool click 1
 }
 
 # Where the board lies in the client, centred when the window is larger: sets PITCH,
