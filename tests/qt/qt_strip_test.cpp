@@ -100,22 +100,26 @@ TEST_F(QtStrip, ShowsTheCaptionAtEveryTickAndRepaintsOnlyWhenItChanges)
     EXPECT_EQ(fromQColor(window.pixelColor(100, 199)), colours::wall) << "the strip leaves the bottom wall uncovered";
 }
 
-// The widest caption fits whole into the strip at the design width.
+// The widest caption fits whole into the strip at the design width: the strip shows
+// what a strip twice as wide shows of it, and that has no text past the design width.
 TEST_F(QtStrip, ShowsALongGamesScoreWhole)
 {
     load();
+    if (forms().window().devicePixelRatioF() != 1)
+        GTEST_SKIP() << "the reference strip is painted at a scale of 1";
     const QString widest = QStringLiteral("Snake Game: 9999999 pts.");
     forms().setCaption(widest.toStdString());
     QCoreApplication::processEvents();
-    const QImage strip = shownStrip();
-    const QRgb background = strip.pixel(strip.width() - 1, strip.height() / 2);
-    int rightmostInk = 0;
-    for (int y = 0; y < strip.height(); ++y)
-        for (int x = 0; x < strip.width(); ++x)
-            if (strip.pixel(x, y) != background)
-                rightmostInk = std::max(rightmostInk, x);
-    EXPECT_GT(rightmostInk, strip.width() / 2) << "the text is not cut down to an ellipsis";
-    EXPECT_LT(rightmostInk, strip.width() - 2) << "nor cut off at the edge";
+    const QImage shown = shownStrip();
+    QImage wide(2 * shown.width(), shown.height(), QImage::Format_RGB32);
+    QPainter painter(&wide);
+    CaptionStrip().paint(painter, wide.rect(), 1, widest);
+    painter.end();
+    EXPECT_EQ(shown, wide.copy(0, 0, shown.width(), shown.height()));
+    const QImage beyond = wide.copy(shown.width() - 1, 0, shown.width() + 1, shown.height());
+    QImage blank(beyond.size(), QImage::Format_RGB32);
+    blank.fill(beyond.pixel(beyond.width() - 1, 0));
+    EXPECT_EQ(beyond, blank) << "no text past the design width";
 }
 
 // From a bigger window, a new game and a new level both start at the design size.
