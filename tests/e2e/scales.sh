@@ -52,12 +52,12 @@ quit_game() {
     expect_clean_exit "q at $1"
 }
 
-# Play runs into the right wall; "Game Over", at the centre of the client, starts the
-# new game.
+# Play runs into the right wall, or an obstacle on the way; "Game Over", at the
+# centre of the client, starts the new game.
 new_game() {
     xdotool windowactivate --sync "$window"
     xdotool key --clearmodifiers Right
-    moving() { (($(score) > 5)); }
+    moving() { (($(score) > 1)); }
     wait_for moving || fail "$1: play did not start: $(title)"
     over() { local before; before=$(score); sleep 0.3; [[ $(score) == "$before" ]]; }
     wait_for over || fail "$1: play did not stop at a wall: $(title)"
@@ -67,7 +67,7 @@ new_game() {
     wait_for restarted || fail "$1: Game Over did not start a new game: $(title)"
 }
 
-for scale in 1 1.25 1.5 1.75 2 2.5 3; do
+for scale in 1 1.25 1.5 1.75 2 2.25 2.5 2.75 3; do
     export QT_SCALE_FACTOR=$scale
     cell=$(awk "BEGIN { print 4 * $scale }")
     start_game
