@@ -240,7 +240,9 @@ void QtForms::settleResize()
     const QSize real = win->size();
     if (real == windowSizeFor(client) || real.isEmpty())
         return;
-    setClient(realClient());
+    // Another program may size the window below what its hints allow, down to the
+    // strip alone; the game lays out its smallest board then, not an empty client.
+    setClient(realClient().expandedTo({smallestBoard, smallestBoard}));
     holdSize = answerPending;
     answerPending = false;
     if (events)

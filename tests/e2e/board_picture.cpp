@@ -8,6 +8,7 @@
 #include <QPixmap>
 #include <QScreen>
 
+#include <algorithm>
 #include <cstdio>
 #include <optional>
 
@@ -51,13 +52,20 @@ int main(int argc, char* argv[])
     if (save > 0 && save + 1 < args.size())
         image.save(args[save + 1]);
 
+    // The top wall is the longest red line on the screen, so a red detail elsewhere,
+    // such as in the window's icon, is passed over; the left wall runs down from it.
     QRect board;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (isWall(image, x, y))
-                board |= QRect(x, y, 1, 1);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width();) {
+            const int run = wallDepth(image, {x, y}, {1, 0});
+            if (run > board.width())
+                board = QRect(x, y, run, 1);
+            x += std::max(1, run);
+        }
+    }
     if (board.isEmpty())
         return fail("nothing red");
+    board.setHeight(wallDepth(image, board.topLeft(), {0, 1}));
 
     // Every point of every edge is wall, exactly one cell deep.
     const int pitch = wallDepth(image, {board.left(), board.center().y()}, {1, 0});

@@ -20,15 +20,17 @@ measure_board() {
     read -r _ board_x board_y board_w board_h _ pitch _ strip _ ink <<<"$line"
 }
 
-# Checks the window and the board on screen for cells of $2 device pixels.
+# Checks the window and the board on screen for cells of $2 device pixels. The client
+# is exactly the board, or when $3 says so, up to that many pixels wider: a window
+# sized in logical pixels cannot always match a board of whole device pixels.
 expect_board() {
-    local what=$1 cell=$2 size=$(($2 * 50))
+    local what=$1 cell=$2 size=$(($2 * 50)) slack=${3:-0}
     board_settled() {
         client_and_hints
-        ((WIDTH == size && HEIGHT == size + base_h))
+        ((WIDTH == size + base_w && HEIGHT == size + base_h && base_w <= slack))
     }
     wait_for board_settled || fail "$what: window $WIDTH x $HEIGHT, hints $(size_hints), wanted a board of $size"
-    ((base_w == 0 && inc_w == cell && inc_h == cell && base_h > 0)) ||
+    ((inc_w == cell && inc_h == cell && base_h > 0)) ||
         fail "$what: size hints $(size_hints), wanted a base of 0 by the strip and an increment of $cell"
     measure_board "$what"
     ((board_x == X && board_y == Y && board_w == size && board_h == size && pitch == cell)) ||
@@ -50,12 +52,12 @@ quit_game() {
     expect_clean_exit "q at $1"
 }
 
-# Play runs into the right wall; "Game Over", at the centre of the client, starts the
-# new game.
+# Play runs into the right wall, or an obstacle on the way; "Game Over", at the
+# centre of the client, starts the new game.
 new_game() {
     xdotool windowactivate --sync "$window"
     xdotool key --clearmodifiers Right
-    moving() { (($(score) > 5)); }
+    moving() { (($(score) > 1)); }
     wait_for moving || fail "$1: play did not start: $(title)"
     over() { local before; before=$(score); sleep 0.3; [[ $(score) == "$before" ]]; }
     wait_for over || fail "$1: play did not stop at a wall: $(title)"
@@ -65,11 +67,16 @@ new_game() {
     wait_for restarted || fail "$1: Game Over did not start a new game: $(title)"
 }
 
-for scale in 1 1.25 1.5 1.75 2 2.5 3; do
+for scale in 1 1.25 1.5 1.75 2 2.25 2.5 2.75 3; do
     export QT_SCALE_FACTOR=$scale
     cell=$(awk "BEGIN { print 4 * $scale }")
     start_game
     expect_board "scale $scale" "$cell"
+    if [[ $scale == 1.75 ]]; then
+        # 410 steps down to 406, a whole number of 7-pixel cells: 8-pixel cells fit.
+        xdotool windowsize "$window" 410 450
+        expect_board "a drag to 8-pixel cells at scale 1.75" 8 1
+    fi
     if [[ $scale == 1 || $scale == 1.75 ]]; then
         xdotool windowsize "$window" 550 550
         sleep 0.5

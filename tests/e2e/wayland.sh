@@ -40,21 +40,20 @@ start_wayland_game() {
     wait_for titled || fail "no game window on weston's $1 backend"
 }
 
-# The board in a screenshot: sets board_w, board_h, pitch, strip and ink.
-measure_screenshot() {
+# The board in a screenshot: sets board_w, board_h, pitch, strip and ink. Succeeds
+# once the screenshot shows the design-size board, which the first frames may not.
+design_board_shown() {
     rm -f "$work"/wayland-screenshot-*.png
     (cd "$work" && weston-screenshooter) || fail "weston-screenshooter failed"
-    local line
-    line=$(QT_QPA_PLATFORM=offscreen "$picture" "$work"/wayland-screenshot-*.png 2>/dev/null) || fail "screenshot: $line"
+    line=$(QT_QPA_PLATFORM=offscreen "$picture" "$work"/wayland-screenshot-*.png 2>/dev/null) || return 1
     read -r _ _ _ board_w board_h _ pitch _ strip _ ink <<<"$line"
+    ((board_w == 200 && board_h == 200 && pitch == 4))
 }
 
 start_weston headless
 start_wayland_game headless
-sleep 1
-measure_screenshot
-((board_w == 200 && board_h == 200 && pitch == 4)) ||
-    fail "on weston the board is $board_w x $board_h with walls $pitch deep, wanted 200 x 200 and 4"
+line=""
+wait_for design_board_shown || fail "on weston the screenshot shows '$line', wanted a 200 x 200 board of 4-pixel cells"
 ((strip > 0 && ink > 20)) || fail "on weston the strip is $strip pixels high with $ink of text"
 [[ ! -s $work/game.log ]] || fail "the program printed warnings on Wayland"
 kill "$game_pid" "$weston_pid"
