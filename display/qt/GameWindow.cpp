@@ -2,6 +2,7 @@
 #include "GameWindow.h"
 
 #include "QtForms.h"
+#include "xlibqueue.h"
 
 #include <QKeyEvent>
 #include <QResizeEvent>
@@ -26,5 +27,7 @@ void GameWindow::changeEvent(QEvent* event)
     if ((event->type() == QEvent::WindowStateChange && isMinimized()) ||
         (event->type() == QEvent::ActivationChange && !isActiveWindow()))
         forms.windowLeft();
+    if (event->type() == QEvent::WindowTitleChange)
+        captionWritten();
     QWidget::changeEvent(event);
 }
