@@ -1,4 +1,5 @@
 // Starts the game in its window.
+#include "scaleenv.h"
 #include "startup.h"
 
 #include "display/ClockRandom.h"
@@ -9,6 +10,7 @@
 
 int main(int argc, char* argv[])
 {
+    dropUnusableScales();
     catchStartupFailure();
     QApplication app(argc, argv);
     startupSucceeded();
