@@ -6,12 +6,12 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <string>
 
 namespace {
 
 // The variables Qt reads as numbers that scale the window or its fonts.
-constexpr std::array<const char*, 3> scaleVariables{"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_FONT_DPI"};
+constexpr const char* screenListVariable = "QT_SCREEN_SCALE_FACTORS";
+constexpr std::array<const char*, 3> scaleVariables{"QT_SCALE_FACTOR", screenListVariable, "QT_FONT_DPI"};
 
 std::string_view trimmed(std::string_view text)
 {
@@ -51,7 +51,7 @@ bool isUsableScreenList(std::string_view list)
 
 bool isUsableScale(std::string_view variable, std::string_view value)
 {
-    return variable == "QT_SCREEN_SCALE_FACTORS" ? isUsableScreenList(value) : isPositiveNumber(value);
+    return variable == screenListVariable ? isUsableScreenList(value) : isPositiveNumber(value);
 }
 
 // An empty variable is as good as unset, to Qt as here.
@@ -61,7 +61,9 @@ void dropUnusableScales()
         const char* value = std::getenv(variable);
         if (!value || !*value || isUsableScale(variable, value))
             continue;
-        std::fprintf(stderr, "snake: %s=%s is not a positive number, so it is set aside\n", variable, value);
+        const bool isList = std::string_view(variable) == screenListVariable;
+        std::fprintf(stderr, "snake: ignoring %s=%s: %s\n", variable, value,
+                     isList ? "not a list of positive numbers" : "not a positive number");
         unsetenv(variable);
     }
 }

@@ -25,17 +25,25 @@ wait_for() {
 }
 
 # Xvfb picks a free display itself, so several of these scripts can run at once.
+# Sets xvfb_pid; with --no-wm, starts no window manager.
 start_x() {
     Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+    xvfb_pid=$!
     pids+=($!)
     display_known() { [[ -s $work/display ]]; }
     wait_for display_known || fail "Xvfb did not start"
     export DISPLAY=:$(head -1 "$work/display")
     export XDG_RUNTIME_DIR=$work/runtime
-    mkdir -m 700 "$XDG_RUNTIME_DIR"
+    mkdir -p -m 700 "$XDG_RUNTIME_DIR"
     unset QT_QPA_PLATFORM QT_SCALE_FACTOR
     wait_for xdpyinfo >/dev/null 2>&1 || fail "Xvfb does not answer on $DISPLAY"
-    openbox >"$work/openbox.log" 2>&1 &
+    [[ ${1:-} == --no-wm ]] || start_wm
+}
+
+# Starts openbox and sets wm_pid.
+start_wm() {
+    openbox >>"$work/openbox.log" 2>&1 &
+    wm_pid=$!
     pids+=($!)
     sleep 1
 }
@@ -54,18 +62,45 @@ start_game() {
     window=$(find_window)
 }
 
+# Clicks the middle of the window, where "Game Over" stands.
+click_centre() {
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    xdotool mousemove --window "$window" $((WIDTH / 2)) $((HEIGHT / 2)) click 1
+}
+
+# Sets the snake off and waits for the score to climb. An obstacle may lie a few
+# cells from the start; then "Game Over", in the middle of the window, starts a new
+# board, and the snake sets off another way.
+start_playing() {
+    for direction in Right Left Up Down; do
+        base=$(score)
+        climbed() { (($(score) >= base + 5)); }
+        xdotool key --clearmodifiers "$direction"
+        if wait_for climbed; then return 0; fi
+        click_centre
+        restarted() { (($(score) <= 102)); }
+        wait_for restarted || fail "Game Over did not start a new game: $(title)"
+    done
+    fail "the score did not climb: $(title)"
+}
+
 # True once the client is a square of whole cells, wider than the smallest board.
 settled_on_grid() {
     eval "$(xdotool getwindowgeometry --shell "$window")"
     ((WIDTH == HEIGHT && WIDTH % 50 == 0 && WIDTH >= ${1:-50}))
 }
 
-# Waits for the game to end by itself, then checks it ended cleanly and quietly.
-expect_clean_exit() {
+# Waits up to five seconds for the game to end, and sets its exit status.
+wait_for_exit() {
     for _ in $(seq 50); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
     kill -0 "$game_pid" 2>/dev/null && fail "$1 did not end the program"
-    local status=0
-    wait "$game_pid" || status=$?
+    status=0
+    wait "$game_pid" 2>/dev/null || status=$?
+}
+
+# Waits for the game to end by itself, then checks it ended cleanly and quietly.
+expect_clean_exit() {
+    wait_for_exit "$1"
     ((status == 0)) || fail "after $1 the program exited with status $status"
     [[ ! -s $work/game.log ]] || fail "the program printed warnings"
 }
