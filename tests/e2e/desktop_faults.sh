@@ -10,7 +10,7 @@ source "$(dirname "$0")/x11.sh"
 start_x --no-wm
 start_game
 xdotool windowfocus --sync "$window"
-start_playing
+steer Right || fail "the game did not take an arrow key: $(title)"
 xdotool key --clearmodifiers q
 expect_clean_exit "q with no window manager"
 
@@ -19,21 +19,21 @@ expect_clean_exit "q with no window manager"
 start_wm
 start_game
 xdotool windowactivate --sync "$window"
-start_playing
+steer Right || fail "the game did not take an arrow key: $(title)"
 kill "$wm_pid"
 wait "$wm_pid" || true
 sleep 0.5
 kill -0 "$game_pid" 2>/dev/null || fail "the program died with the window manager"
 start_wm
 xdotool windowactivate --sync "$window"
-start_playing
+steer Right || fail "the game did not take an arrow key: $(title)"
 xdotool key --clearmodifiers q
 expect_clean_exit "q after the window manager came back"
 
 # Another program destroys the window itself, as xdotool windowclose does.
 start_game
 xdotool windowactivate --sync "$window"
-start_playing
+steer Right || fail "the game did not take an arrow key: $(title)"
 xdotool windowclose "$window"
 expect_clean_exit "destroying the window"
 
@@ -58,7 +58,7 @@ game=$game_path
 # Last, as it takes the display with it: the X server goes away in play.
 start_game
 xdotool windowactivate --sync "$window"
-start_playing
+steer Right || fail "the game did not take an arrow key: $(title)"
 kill "$xvfb_pid"
 wait_for_exit "losing the X server"
 ((status == 1)) || fail "after the X server went away the program exited with status $status"

@@ -10,8 +10,20 @@ start_game
 first=$(title)
 [[ $first == "Snake Game: 1 pts." || $first == "Snake Game: 101 pts." ]] || fail "first caption was '$first'"
 
+# An obstacle may lie a few cells from the start; then "Game Over", in the middle of
+# the window, starts a new board, and the snake sets off another way.
 xdotool windowactivate --sync "$window"
-start_playing
+playing=""
+for direction in Right Left Up Down; do
+    base=$(score)
+    climbed() { (($(score) >= base + 5)); }
+    xdotool key --clearmodifiers "$direction"
+    if wait_for climbed; then playing=$direction; break; fi
+    xdotool mousemove --window "$window" 100 100 click 1
+    restarted() { (($(score) <= 102)); }
+    wait_for restarted || fail "Game Over did not start a new game: $(title)"
+done
+[[ -n $playing ]] || fail "the score did not climb: $(title)"
 
 xdotool key --clearmodifiers p
 sleep 0.3

@@ -35,7 +35,7 @@ for setting in "${bad_values[@]}"; do
     # Emptied while the game keeps it open: anything more it prints shows up after.
     : >"$work/game.log"
     xdotool windowactivate --sync "$window"
-    start_playing
+    steer Right || fail "the game did not take an arrow key: $(title)"
     xdotool key --clearmodifiers q
     expect_clean_exit "q with $setting"
 done

@@ -62,28 +62,6 @@ start_game() {
     window=$(find_window)
 }
 
-# Clicks the middle of the window, where "Game Over" stands.
-click_centre() {
-    eval "$(xdotool getwindowgeometry --shell "$window")"
-    xdotool mousemove --window "$window" $((WIDTH / 2)) $((HEIGHT / 2)) click 1
-}
-
-# Sets the snake off and waits for the score to climb. An obstacle may lie a few
-# cells from the start; then "Game Over", in the middle of the window, starts a new
-# board, and the snake sets off another way.
-start_playing() {
-    for direction in Right Left Up Down; do
-        base=$(score)
-        climbed() { (($(score) >= base + 5)); }
-        xdotool key --clearmodifiers "$direction"
-        if wait_for climbed; then return 0; fi
-        click_centre
-        restarted() { (($(score) <= 102)); }
-        wait_for restarted || fail "Game Over did not start a new game: $(title)"
-    done
-    fail "the score did not climb: $(title)"
-}
-
 # True once the client is a square of whole cells, wider than the smallest board.
 settled_on_grid() {
     eval "$(xdotool getwindowgeometry --shell "$window")"
@@ -103,4 +81,14 @@ expect_clean_exit() {
     wait_for_exit "$1"
     ((status == 0)) || fail "after $1 the program exited with status $status"
     [[ ! -s $work/game.log ]] || fail "the program printed warnings"
+}
+
+# Presses an arrow key and waits for the score to move: whether the snake runs on or
+# crashes at once into an obstacle near the start, the tick that follows scores.
+steer() {
+    local before
+    before=$(score)
+    xdotool key --clearmodifiers "$1"
+    moved() { (($(score) > before)); }
+    wait_for moved
 }
