@@ -2,7 +2,7 @@
 #include "GameWindow.h"
 
 #include "QtForms.h"
-#include "xlibqueue.h"
+#include "xlib.h"
 
 #include <QKeyEvent>
 #include <QResizeEvent>
@@ -12,6 +12,7 @@
 GameWindow::GameWindow(QtForms& forms) : forms(forms)
 {
     setFocusPolicy(Qt::StrongFocus);
+    catchLostConnection();
 }
 
 void GameWindow::keyPressEvent(QKeyEvent* event)

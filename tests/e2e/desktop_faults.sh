@@ -55,12 +55,18 @@ for signal in TERM INT HUP; do
 done
 game=$game_path
 
-# Last, as it takes the display with it: the X server goes away in play.
-start_game
-xdotool windowactivate --sync "$window"
-steer Right || fail "the game did not take an arrow key: $(title)"
-kill "$xvfb_pid"
-wait_for_exit "losing the X server"
-((status == 1)) || fail "after the X server went away the program exited with status $status"
-(($(wc -l <"$work/game.log") == 1)) || fail "after the X server went away the program did not say so in one line"
+# Last, as it takes the display with it: the X server goes away in play. Qt learns
+# of it through XCB or through Xlib, whichever reads first, so a few rounds give each
+# way its chance; both must say so in one line and exit with status 1.
+for round in 1 2 3 4 5; do
+    ((round == 1)) || start_x
+    start_game
+    xdotool windowactivate --sync "$window"
+    steer Right || fail "the game did not take an arrow key: $(title)"
+    sleep "0.$((round * 2 - 1))"
+    kill "$xvfb_pid"
+    wait_for_exit "losing the X server"
+    ((status == 1)) || fail "after the X server went away the program exited with status $status"
+    (($(wc -l <"$work/game.log") == 1)) || fail "after the X server went away the program said more than one line"
+done
 echo "1 passed, 0 failed"

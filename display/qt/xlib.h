@@ -1,4 +1,4 @@
-// Keeps Xlib's list of the requests it sent from growing for as long as the game runs.
+// The Xlib side of Qt's X11 connection, where Qt leaves two loose ends.
 #pragma once
 
 // Qt's X11 platform writes each new caption to WM_NAME through Xlib, and leaves
@@ -7,3 +7,9 @@
 // the caption, that is one more note every tick, for good. Called after each caption
 // change; now and then it makes the one round trip that lets Xlib drop its notes.
 void captionWritten();
+
+// When the X server goes away, Qt finds out through XCB or through Xlib, whichever
+// reads first. Through XCB it says so in one line and exits with status 1; through
+// Xlib two lines of Xlib's own follow Qt's. From this call on, both ways say the same
+// one line.
+void catchLostConnection();
