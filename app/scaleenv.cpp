@@ -62,7 +62,7 @@ void dropUnusableScales()
         if (!value || !*value || isUsableScale(variable, value))
             continue;
         const bool isList = std::string_view(variable) == screenListVariable;
-        std::fprintf(stderr, "snake: ignoring %s=%s: %s\n", variable, value,
+        std::fprintf(stderr, "snakegame: ignoring %s=%s: %s\n", variable, value,
                      isList ? "not a list of positive numbers" : "not a positive number");
         unsetenv(variable);
     }

@@ -30,7 +30,7 @@ for setting in "${bad_values[@]}"; do
     start_game
     unset "$variable"
     [[ $(client_size) == "$unscaled" ]] || fail "$setting: the window is $(client_size), not $unscaled"
-    (($(wc -l <"$work/game.log") == 1)) && grep -q "^snake: ignoring $variable=" "$work/game.log" ||
+    (($(wc -l <"$work/game.log") == 1)) && grep -q "^snakegame: ignoring $variable=" "$work/game.log" ||
         fail "$setting: not one line naming the variable"
     # Emptied while the game keeps it open: anything more it prints shows up after.
     : >"$work/game.log"
