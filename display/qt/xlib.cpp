@@ -4,6 +4,7 @@
 
 #include <QGuiApplication>
 
+#include <csignal>
 #include <cstdlib>
 
 // Last: Xlib's macros (None, KeyPress, Bool…) would clash with Qt's names.
@@ -40,8 +41,12 @@ void captionWritten()
         XSync(x11()->display(), False);
 }
 
+// A write to a server that has gone would otherwise end the program by SIGPIPE
+// before either library can tell.
 void catchLostConnection()
 {
-    if (x11() && x11()->display())
-        XSetIOErrorHandler(connectionBroke);
+    if (!x11() || !x11()->display())
+        return;
+    std::signal(SIGPIPE, SIG_IGN);
+    XSetIOErrorHandler(connectionBroke);
 }

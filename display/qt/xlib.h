@@ -9,7 +9,7 @@
 void captionWritten();
 
 // When the X server goes away, Qt finds out through XCB or through Xlib, whichever
-// reads first. Through XCB it says so in one line and exits with status 1; through
-// Xlib two lines of Xlib's own follow Qt's. From this call on, both ways say the same
-// one line.
+// reads first, unless a write to the dead socket kills the program with SIGPIPE
+// first. Through XCB it says so in one line and exits with status 1; through Xlib two
+// lines of Xlib's own follow Qt's. From this call on, every way says the same line.
 void catchLostConnection();

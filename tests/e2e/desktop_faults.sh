@@ -68,5 +68,7 @@ for round in 1 2 3 4 5; do
     wait_for_exit "losing the X server"
     ((status == 1)) || fail "after the X server went away the program exited with status $status"
     (($(wc -l <"$work/game.log") == 1)) || fail "after the X server went away the program said more than one line"
+    # Gone for good, lock and socket removed, before the next server may take its number.
+    wait "$xvfb_pid" "$wm_pid" || true
 done
 echo "1 passed, 0 failed"

@@ -3,8 +3,14 @@
 
 work=$(mktemp -d)
 pids=()
+# Ends what is still running, but only this shell's own children: the number of a
+# process that ended long ago may belong to another program by now.
 cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    for pid in "${pids[@]}"; do
+        if [[ $(sed -n 's/^PPid:\t//p' "/proc/$pid/status" 2>/dev/null) == "$$" ]]; then
+            kill "$pid" 2>/dev/null || true
+        fi
+    done
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -27,6 +33,7 @@ wait_for() {
 # Xvfb picks a free display itself, so several of these scripts can run at once.
 # Sets xvfb_pid; with --no-wm, starts no window manager.
 start_x() {
+    rm -f "$work/display" # a display started before must not be taken for this one
     Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
     xvfb_pid=$!
     pids+=($!)
@@ -37,7 +44,9 @@ start_x() {
     mkdir -p -m 700 "$XDG_RUNTIME_DIR"
     unset QT_QPA_PLATFORM QT_SCALE_FACTOR
     wait_for xdpyinfo >/dev/null 2>&1 || fail "Xvfb does not answer on $DISPLAY"
-    [[ ${1:-} == --no-wm ]] || start_wm
+    # Started beside other servers, Xvfb may still turn a client away for a moment
+    # after it first answers; the window manager's start gives it that moment.
+    if [[ ${1:-} == --no-wm ]]; then sleep 1; else start_wm; fi
 }
 
 # Starts openbox and sets wm_pid.
