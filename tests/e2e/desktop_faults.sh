@@ -14,8 +14,8 @@ steer Right || fail "the game did not take an arrow key: $(title)"
 xdotool key --clearmodifiers q
 expect_clean_exit "q with no window manager"
 
-# Losing the window manager pauses play, as leaving the window does; once another
-# one manages the window, the game takes keys again.
+# The window manager goes away in play: the game lives on, and once another one
+# manages the window, it takes keys again.
 start_wm
 start_game
 xdotool windowactivate --sync "$window"
@@ -67,7 +67,7 @@ for round in 1 2 3 4 5; do
     kill "$xvfb_pid"
     wait_for_exit "losing the X server"
     ((status == 1)) || fail "after the X server went away the program exited with status $status"
-    (($(wc -l <"$work/game.log") == 1)) || fail "after the X server went away the program said more than one line"
+    (($(wc -l <"$work/game.log") == 1)) || fail "after the X server went away the program did not say so in one line"
     # Gone for good, lock and socket removed, before the next server may take its number.
     wait "$xvfb_pid" "$wm_pid" || true
 done
