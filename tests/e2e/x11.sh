@@ -3,8 +3,14 @@
 
 work=$(mktemp -d)
 pids=()
+# Ends what is still running, but only this shell's own children: the number of a
+# process that ended long ago may belong to another program by now.
 cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    for pid in "${pids[@]}"; do
+        if [[ $(sed -n 's/^PPid:\t//p' "/proc/$pid/status" 2>/dev/null) == "$$" ]]; then
+            kill "$pid" 2>/dev/null || true
+        fi
+    done
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -37,28 +43,42 @@ require_tools() {
     exit 77
 }
 
-# Openbox announces itself on the root window once it manages windows.
+# Openbox announces itself on the root window once it manages windows. One that has
+# gone leaves the announcement behind, naming a window that is gone too.
 window_manager_ready() {
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
+    local check
+    check=$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | sed -n 's/.*window id # //p')
+    [[ -n $check ]] && xprop -id "$check" _NET_SUPPORTING_WM_CHECK >/dev/null 2>&1
 }
 
 # Xvfb picks a free display itself, so several of these scripts can run at once.
+# Sets xvfb_pid; with --no-wm, starts no window manager.
 start_x() {
     require_tools
+    rm -f "$work/display" # a display started before must not be taken for this one
     Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+    xvfb_pid=$!
     pids+=($!)
     display_known() { [[ -s $work/display ]]; }
     wait_for display_known || fail "Xvfb did not start"
     export DISPLAY=:$(head -1 "$work/display")
     export XDG_RUNTIME_DIR=$work/runtime
-    mkdir -m 700 "$XDG_RUNTIME_DIR"
+    mkdir -p -m 700 "$XDG_RUNTIME_DIR"
     unset QT_QPA_PLATFORM QT_SCALE_FACTOR
     wait_for xdpyinfo >/dev/null 2>&1 || fail "Xvfb does not answer on $DISPLAY"
-    # On a busy machine openbox now and then fails to reach a server that has just
-    # started; a second start finds it.
+    # Started beside other servers, Xvfb may still turn a client away for a moment
+    # after it first answers; the window manager's start gives it that moment.
+    if [[ ${1:-} == --no-wm ]]; then sleep 1; else start_wm; fi
+}
+
+# Starts openbox and waits until it manages windows; sets wm_pid. On a busy machine
+# openbox now and then fails to reach a server that has just started; a second start
+# finds it.
+start_wm() {
     local attempt
     for attempt in 1 2 3; do
-        openbox >"$work/openbox.log" 2>&1 &
+        openbox >>"$work/openbox.log" 2>&1 &
+        wm_pid=$!
         pids+=($!)
         wait_for window_manager_ready && return 0
     done
@@ -153,12 +173,17 @@ settled_on_grid() {
     ((W == H && W % 50 == 0 && W >= ${1:-50}))
 }
 
-# Waits for the game to end by itself, then checks it ended cleanly and quietly.
-expect_clean_exit() {
+# Waits up to five seconds for the game to end, and sets its exit status.
+wait_for_exit() {
     for _ in $(seq 50); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
     kill -0 "$game_pid" 2>/dev/null && fail "$1 did not end the program"
-    local status=0
-    wait "$game_pid" || status=$?
+    status=0
+    wait "$game_pid" 2>/dev/null || status=$?
+}
+
+# Waits for the game to end by itself, then checks it ended cleanly and quietly.
+expect_clean_exit() {
+    wait_for_exit "$1"
     ((status == 0)) || fail "after $1 the program exited with status $status"
     [[ ! -s $work/game.log ]] || fail "the program printed warnings"
 }
@@ -169,4 +194,14 @@ size_hints() {
     hints=$(xprop -id "$window" WM_NORMAL_HINTS)
     echo "$(sed -n 's/.*base size: \([0-9]*\) by \([0-9]*\)$/\1 \2/p' <<<"$hints")" \
         "$(sed -n 's/.*resize increment: \([0-9]*\) by \([0-9]*\)$/\1 \2/p' <<<"$hints")"
+}
+
+# Presses an arrow key and waits for the score to move: whether the snake runs on or
+# crashes at once into an obstacle near the start, the tick that follows scores.
+steer() {
+    local before
+    before=$(score)
+    xdotool key --clearmodifiers "$1"
+    moved() { (($(score) > before)); }
+    wait_for moved
 }
