@@ -75,7 +75,10 @@ button_at $(pause_point) || fail "P did not show the Pause button"
 # shellcheck disable=SC2046
 click_client $(pause_point)
 base=$(score)
-wait_for climbed 1 || fail "the Pause button did not resume play: $(title)"
+resumed() { climbed 1 || ! button_at $(pause_point); }
+# shellcheck disable=SC2046
+wait_for resumed || fail "a click on the Pause button was not taken: $(title)"
+wait_for climbed 1 || fail "the Pause button hid but play did not resume: $(title)"
 
 # Minimising pauses; restored, the window is as it was, still paused until a key.
 client_geometry
