@@ -5,7 +5,21 @@
 #include "display/MemoryForms.h"
 #include "game/snakegame.h"
 
+#include <charconv>
 #include <string>
+#include <string_view>
+
+// Whether the caption reads "Snake Game: 1234 pts." for a score of 1234; compared in
+// place, so a check after every tick costs no allocation.
+inline bool showsScore(std::string_view caption, std::int64_t score)
+{
+    constexpr std::string_view before = "Snake Game: ", after = " pts.";
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, score).ptr;
+    const std::string_view number(digits, static_cast<std::size_t>(end - digits));
+    return caption.size() == before.size() + number.size() + after.size() && caption.starts_with(before) &&
+           caption.substr(before.size(), number.size()) == number && caption.ends_with(after);
+}
 
 // Names the first broken invariant, or returns an empty string. Reading a cell outside
 // 0..2500 throws in the in-memory window, so a stray index is caught there as well.
@@ -26,7 +40,7 @@ inline std::string brokenInvariant(const snakegame& game, const MemoryForms& for
         return "the head is off the board";
     if (s.trail[s.headpos] != s.headcell || s.trail[0] != 0)
         return "the trail does not hold the head";
-    if (forms.caption() != scoreCaption(s.score))
+    if (!showsScore(forms.caption(), s.score))
         return "the caption does not show the score";
     if (forms.timerInterval() != 0 && forms.timerInterval() != s.speed)
         return "the timer runs at a speed the game never sets";
