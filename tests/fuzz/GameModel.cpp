@@ -182,7 +182,12 @@ std::string GameModel::afterTick()
         return afterLoad(2, 2);
 
     EXPECT(t.meals <= 1, "one tick ate twice");
-    const bool crash = pre.offBoard || (pre.targetShown && !pre.targetWhite);
+    // Food the tail hid and something else then covered still expires, and takes with
+    // it whatever stands on its cell, which may be what the head was about to hit.
+    const CellIndex target = pre.offBoard ? 0 : cellAt(pre.targetx, pre.targety);
+    const bool expiredUnderHead = pre.havefood && !s.havefood && t.meals == 0 && target == pre.foodcell &&
+                                  std::count(log.hidden.begin(), log.hidden.end(), target) > 0;
+    const bool crash = (pre.offBoard || (pre.targetShown && !pre.targetWhite)) && !expiredUnderHead;
     if (crash) {
         EXPECT(t.meals == 0, "the head ate where it crashed");
         EXPECT(forms.timerInterval() == 0, "the timer runs on after a crash");

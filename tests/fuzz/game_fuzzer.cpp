@@ -64,10 +64,12 @@ float clientSize(std::uint8_t b)
     return b < clientSizes.size() ? clientSizes[b] : static_cast<float>(b * b / 16);
 }
 
-// The most ticks one command plays: mostly short, now and then very long.
+// The most ticks one command plays: up to 240, or one time in 16 a long game of 4096
+// to 65536. Most runs stay short, so the fuzzer makes many of them a second.
 long ticksOf(std::uint8_t b)
 {
-    return 1 + b + b * b * b / 256;
+    constexpr int longFrom = 240;
+    return b < longFrom ? 1 + b : static_cast<long>(b - longFrom + 1) << 12;
 }
 
 enum class OnCrash { stop, resume, newGame };
@@ -201,7 +203,12 @@ private:
     {
         if (broken.empty())
             return;
+        const GameState& s = game.state;
         std::fprintf(stderr, "after %s, %ld ticks in: %s\n", after, reached.ticks, broken.c_str());
+        std::fprintf(stderr,
+                     "  head %d,%d heading %d, trail %d..%d, growth %d, food %d (%s), score %lld, progress %d, timer %d\n",
+                     s.headx, s.heady, static_cast<int>(s.direction), s.tailpos, s.headpos, s.growcount, s.foodcell,
+                     s.havefood ? "present" : "none", static_cast<long long>(s.score), s.progress, forms.timerInterval());
         std::abort();
     }
 
