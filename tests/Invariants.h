@@ -5,6 +5,7 @@
 #include "display/MemoryForms.h"
 #include "game/snakegame.h"
 
+#include <array>
 #include <charconv>
 #include <string>
 #include <string_view>
@@ -23,7 +24,7 @@ inline bool showsScore(std::string_view caption, std::int64_t score)
 
 // Names the first broken invariant, or returns an empty string. Reading a cell outside
 // 0..2500 throws in the in-memory window, so a stray index is caught there as well.
-// Scanning the board's colours reads all 2500 cells, so a long run may skip it.
+// Scanning the board reads all 2500 cells and the ring, so a long run may skip it.
 enum class Scan { state, board };
 
 inline std::string brokenInvariant(const snakegame& game, const MemoryForms& forms, Scan scan = Scan::board)
@@ -48,8 +49,20 @@ inline std::string brokenInvariant(const snakegame& game, const MemoryForms& for
         return {};
     if (forms.loadedCells() != 2501)
         return "the window does not hold exactly the board's cells";
+    // The body lies in the ring's slots after the tail's, up to the head's.
+    std::array<bool, 2501> inRing{};
+    const int ringLength = ((s.headpos - s.tailpos) % 5000 + 5000) % 5000;
+    for (int i = 0; i < ringLength; ++i) {
+        const CellIndex k = s.trail[(s.tailpos + i) % 5000 + 1];
+        if (within(k, 1, 2500))
+            inRing[k] = true;
+    }
+    const float pitch = forms.cell(0).width;
     for (CellIndex k = 1; k <= 2500; ++k) {
         const MemoryForms::Cell& c = forms.cell(k);
+        const int column = (k - 1) % 50, row = (k - 1) / 50;
+        if (c.width != pitch || c.height != pitch || c.left != column * pitch || c.top != row * pitch)
+            return "cell " + std::to_string(k) + " is not a square of the grid's one pitch";
         if (!c.visible)
             continue;
         bool known = false;
@@ -58,6 +71,10 @@ inline std::string brokenInvariant(const snakegame& game, const MemoryForms& for
             known = known || c.fill == role;
         if (!known)
             return "cell " + std::to_string(k) + " shows a colour the game never uses";
+        // A resize shows border cells again as the tail left them, so only inner cells count.
+        const bool inner = within(column, 1, 48) && within(row, 1, 48);
+        if (inner && (c.fill == colours::body || c.fill == colours::head) && !inRing[k])
+            return "cell " + std::to_string(k) + " shows body the ring does not hold";
     }
     return {};
 }

@@ -81,10 +81,10 @@ games = {
     .resize(100000, 100000).play(3, "wander").resize(100000, 51).play(3, "wander")
     .resize(49, 2).play(3, "wander").resize(200, 200).play(200, "careful"),
     # Pause by key and by button, any key to resume, and a click on Pause before any
-    # arrow: the snake stands still and runs into itself.
+    # arrow: the snake stands still and runs into itself. X ends it.
     "pause": Game(10).key(80).click("pause").play(1, "straight", on_crash="stop")
     .key(80).any_key(65).key(80).key(37).key(80).wait(40).any_key(13).wait(20).play(30, "wander")
-    .key(80).click("pause").play(30, "food"),
+    .key(80).click("pause").play(30, "food").key(88),
     # Extreme random values: a column of 0.0, a row just below 1, food that expires at once.
     "extremes": Game(11).play(40, "straight", on_crash="stop")
     .values(*["zero", "below one"] * 50, 25, 25, "expires").click("game over").play(20, "food"),
