@@ -17,8 +17,10 @@
 
 namespace {
 
-// Enough for one board to fill up by growing alone, and little more.
+// What one input may cost, in ticks: enough for one board to fill up by growing
+// alone, and little more. Loading a board costs as much as some 400 ticks.
 constexpr long tickBudget = 80'000;
+constexpr long ticksPerLoad = 400;
 constexpr long fullScanTicks = 1024;
 
 constexpr std::array<std::int16_t, 9> handledKeys{37, 38, 39, 40, 80, 32, 13, 88, 81};
@@ -64,12 +66,12 @@ float clientSize(std::uint8_t b)
     return b < clientSizes.size() ? clientSizes[b] : static_cast<float>(b * b / 16);
 }
 
-// The most ticks one command plays: up to 240, or one time in 16 a long game of 4096
+// The most ticks one command plays: up to 248, or one time in 32 a long game of 8192
 // to 65536. Most runs stay short, so the fuzzer makes many of them a second.
 long ticksOf(std::uint8_t b)
 {
-    constexpr int longFrom = 240;
-    return b < longFrom ? 1 + b : static_cast<long>(b - longFrom + 1) << 12;
+    constexpr int longFrom = 248;
+    return b < longFrom ? 1 + b : static_cast<long>(b - longFrom + 1) << 13;
 }
 
 enum class OnCrash { stop, resume, newGame };
@@ -91,7 +93,7 @@ public:
         check("loading", brokenInvariant(game, forms, Scan::board));
     }
 
-    bool over() const { return forms.ended() || reached.ticks >= tickBudget; }
+    bool over() const { return forms.ended() || reached.ticks + ticksPerLoad * forms.loadsSoFar() >= tickBudget; }
 
     void play(std::uint8_t mode, std::uint8_t length)
     {

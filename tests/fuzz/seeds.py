@@ -14,7 +14,7 @@ SIZES = [0, 1, 2, 49, 50, 51, 200, 333, 1000, 100000]  # the fuzzer's table of s
 
 
 def ticks_of(b):
-    return 1 + b if b < 240 else (b - 239) << 12
+    return 1 + b if b < 248 else (b - 247) << 13
 
 
 class Game:
