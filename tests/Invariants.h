@@ -22,6 +22,12 @@ inline bool showsScore(std::string_view caption, std::int64_t score)
            caption.substr(before.size(), number.size()) == number && caption.ends_with(after);
 }
 
+// How many slots of the trail ring, after the tail's and up to the head's, hold the body.
+inline int ringLength(const GameState& s)
+{
+    return ((s.headpos - s.tailpos) % rules::trailSlots + rules::trailSlots) % rules::trailSlots;
+}
+
 // Names the first broken invariant, or returns an empty string. Reading a cell outside
 // 0..2500 throws in the in-memory window, so a stray index is caught there as well.
 // Scanning the board reads all 2500 cells and the ring, so a long run may skip it.
@@ -51,9 +57,8 @@ inline std::string brokenInvariant(const snakegame& game, const MemoryForms& for
         return "the window does not hold exactly the board's cells";
     // The body lies in the ring's slots after the tail's, up to the head's.
     std::array<bool, 2501> inRing{};
-    const int ringLength = ((s.headpos - s.tailpos) % 5000 + 5000) % 5000;
-    for (int i = 0; i < ringLength; ++i) {
-        const CellIndex k = s.trail[(s.tailpos + i) % 5000 + 1];
+    for (int i = 0, length = ringLength(s); i < length; ++i) {
+        const CellIndex k = s.trail[(s.tailpos + i) % rules::trailSlots + 1];
         if (within(k, 1, 2500))
             inRing[k] = true;
     }

@@ -1,6 +1,8 @@
 // The fuzzer's player.
 #include "Autopilot.h"
 
+#include "Cells.h"
+
 #include "board/colours.h"
 #include "display/keycodes.h"
 
@@ -43,9 +45,6 @@ std::optional<std::int16_t> turnTo(const GameState& s, Direction d)
     return stepOf(d).key;
 }
 
-CellIndex cellAt(int x, int y) { return static_cast<CellIndex>(x + rules::boardSize * (y - 1)); }
-int column(CellIndex k) { return (k - 1) % rules::boardSize + 1; }
-int row(CellIndex k) { return (k - 1) / rules::boardSize + 1; }
 
 // The inner cells, columns and rows 2 to 49, in one closed path: along row 2 to the
 // right, down through rows 3 to 49 in a zigzag over columns 3 to 49, and back up
@@ -97,7 +96,7 @@ bool freeAhead(const GameState& s, const WatchedForms& forms, Direction d)
 // free, or with none free the first that stays on the board.
 std::optional<std::int16_t> carefully(const GameState& s, const WatchedForms& forms)
 {
-    const int x = column(s.foodcell), y = row(s.foodcell);
+    const int x = columnOf(s.foodcell), y = rowOf(s.foodcell);
     const Direction across = !s.havefood || x == s.headx ? Direction::none : x < s.headx ? Direction::left : Direction::right;
     const Direction down = !s.havefood || y == s.heady ? Direction::none : y < s.heady ? Direction::up : Direction::down;
     const std::array<Direction, 7> choices{across, down, s.direction, Direction::left,
@@ -125,7 +124,7 @@ std::optional<std::int16_t> steer(Steering how, const GameState& s, const Watche
     case Steering::food: {
         if (!s.havefood)
             return std::nullopt;
-        const Direction d = towards(s, column(s.foodcell), row(s.foodcell));
+        const Direction d = towards(s, columnOf(s.foodcell), rowOf(s.foodcell));
         if (!reverses(d, s.direction))
             return turnTo(s, d);
         // Food behind: turn aside first.

@@ -1,6 +1,7 @@
 // The fuzzer's random values and its luck.
 #include "FuzzRandom.h"
 
+#include "Cells.h"
 #include "WatchedForms.h"
 
 #include <algorithm>
@@ -23,10 +24,9 @@ float FuzzRandom::next()
         loadSeen = forms.loadsSoFar();
         startCellDraws = 2;
     }
-    const CellIndex startCell = rules::boardSize / 2 + rules::boardSize * (rules::boardSize / 2 - 1);
     if (luck == Luck::startCellFood && !state.loaded && state.headcell == startCell && startCellDraws > 0) {
         --startCellDraws;
-        return (rules::boardSize / 2 - 0.5f) / rules::boardSize;
+        return (columnOf(startCell) - 0.5f) / rules::boardSize;
     }
     const float u = uniform();
     if (!state.havefood || luck == Luck::natural)

@@ -2,6 +2,8 @@
 // the food, the stopped timer after a crash, and the layout after a resize or a load.
 #include "GameModel.h"
 
+#include "Cells.h"
+
 #include "board/colours.h"
 #include "display/design.h"
 #include "display/keycodes.h"
@@ -11,22 +13,9 @@
 
 namespace {
 
-constexpr CellIndex startCell = 1225;
-
-CellIndex cellAt(int x, int y)
-{
-    return static_cast<CellIndex>(x + rules::boardSize * (y - 1));
-}
-
 int nextSlot(int slot)
 {
     return slot + 1 > rules::trailSlots ? 1 : slot + 1;
-}
-
-// The slots from the tail to the head hold the body, counted round the ring.
-int ringLength(const GameState& s)
-{
-    return ((s.headpos - s.tailpos) % rules::trailSlots + rules::trailSlots) % rules::trailSlots;
 }
 
 Direction keyed(Direction d, std::int16_t key)
@@ -264,7 +253,8 @@ std::string GameModel::afterResize()
 std::string GameModel::afterLoad(int growcount, int headpos)
 {
     const GameState& s = game.state;
-    EXPECT(s.headx == 25 && s.heady == 25 && s.headcell == startCell && s.direction == Direction::none,
+    EXPECT(s.headx == columnOf(startCell) && s.heady == rowOf(startCell) && s.headcell == startCell &&
+               s.direction == Direction::none,
            "a new board does not start the head on its start cell");
     EXPECT(s.growcount == growcount && s.headpos == headpos && s.tailpos == 0, "a new board's snake is not new");
     for (int slot = 1; slot <= headpos; ++slot)
@@ -272,7 +262,8 @@ std::string GameModel::afterLoad(int growcount, int headpos)
     EXPECT(forms.timerInterval() == 0, "a new board does not wait for a key");
     EXPECT(!forms.button(Button::pause).visible && !forms.button(Button::gameover).visible,
            "a new board shows a button");
-    EXPECT(forms.shown(Role::obstacle) == 50, "a new board does not hold 50 obstacles");
+    EXPECT(forms.shown(Role::obstacle) == rules::boardSize * rules::boardSize / rules::cellsPerObstacle,
+           "a new board does not hold 50 obstacles");
     loaded();
     return layoutBroken();
 }

@@ -21,6 +21,8 @@ public:
 
     // A board was just loaded, outside any event.
     void loaded();
+    // Whether the last tick would have taken the head off the board.
+    bool leftTheBoard() const { return pre.event == Event::tick && pre.offBoard; }
 
 private:
     struct Snapshot {

@@ -178,7 +178,6 @@ private:
         const GameState& s = game.state;
         const std::int64_t score = s.score;
         const int growcount = s.growcount, headpos = s.headpos, loads = forms.loadsSoFar();
-        const bool offBoard = s.direction != Direction::none && !onBoardAfterStep(s);
         model.before(Event::tick);
         forms.advance(forms.timeToNextTick());
         ++reached.ticks;
@@ -188,17 +187,10 @@ private:
         reached.growthWraps += growcount == rules::growthCycle - 1;
         reached.ringWraps += headpos == rules::trailSlots;
         reached.fullBoards += forms.shownCells() == 2500;
-        reached.offBoard += offBoard;
+        reached.offBoard += model.leftTheBoard();
         check("a tick", model.after());
         if (reached.ticks % fullScanTicks == 0)
             check("a tick", brokenInvariant(game, forms, Scan::board));
-    }
-
-    static bool onBoardAfterStep(const GameState& s)
-    {
-        const int x = s.headx + (s.direction == Direction::right) - (s.direction == Direction::left);
-        const int y = s.heady + (s.direction == Direction::down) - (s.direction == Direction::up);
-        return x >= 1 && x <= rules::boardSize && y >= 1 && y <= rules::boardSize;
     }
 
     void check(const char* after, const std::string& broken) const
