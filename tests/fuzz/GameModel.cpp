@@ -46,8 +46,7 @@ void GameModel::before(Event event, std::int16_t key, float width, float height)
     const GameState& s = game.state;
     pre = {event, key, width, height, s.direction, s.headx, s.heady, s.growcount, s.tailpos, s.headpos,
            s.foodcell, s.havefood, s.score, s.progress, forms.timerInterval(),
-           forms.button(Button::pause).visible, forms.button(Button::gameover).visible,
-           s.headx, s.heady, false, false, false};
+           forms.button(Button::pause).visible, s.headx, s.heady, false, false, false};
     switch (s.direction) {
     case Direction::up: --pre.targety; break;
     case Direction::down: ++pre.targety; break;
@@ -64,7 +63,7 @@ void GameModel::before(Event event, std::int16_t key, float width, float height)
     forms.beginEvent(event == Event::resize);
 }
 
-// Walks the captions, unloads and loads of the event: every caption shows the score,
+// Walks the captions and unloads of the event: every caption shows the score,
 // which rises by 1 a tick and 100 a meal; progress follows; every meal that takes it
 // past 5000 replaces the board, and nothing else does.
 GameModel::Trace GameModel::walk(bool newGame) const
@@ -109,8 +108,6 @@ GameModel::Trace GameModel::walk(bool newGame) const
             progress -= rules::levelThreshold;
             if (t.broken.empty() && e.progress != progress)
                 t.broken = "a level change does not take 5000 off the progress";
-            break;
-        case WatchedForms::Entry::loadEnd:
             break;
         }
         if (!t.broken.empty())

@@ -37,7 +37,7 @@ private:
         std::int64_t score;
         std::int32_t progress;
         int interval;
-        bool pauseShown, gameoverShown;
+        bool pauseShown;
         // Where the tick would take the head, and what stands there now.
         int targetx, targety;
         bool offBoard, targetShown, targetWhite;

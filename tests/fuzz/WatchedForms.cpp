@@ -17,7 +17,7 @@ void WatchedForms::beginEvent(bool resize)
 
 void WatchedForms::unload()
 {
-    events.entries.push_back({Entry::unload, state->score, state->progress, state->loaded});
+    events.entries.push_back({Entry::unload, state->score, state->progress});
     MemoryForms::unload();
     forgetCells();
 }
@@ -34,7 +34,6 @@ void WatchedForms::show()
     ++loading;
     MemoryForms::show();
     --loading;
-    events.entries.push_back({Entry::loadEnd, state->score, state->progress, state->loaded});
 }
 
 Role WatchedForms::roleOf(CellIndex k) const
@@ -111,7 +110,7 @@ void WatchedForms::buttonChanged(Button b)
 // Eating a stale white cell leaves the real food on the board as stale white too.
 void WatchedForms::captionChanged()
 {
-    Entry e{Entry::caption, state->score, state->progress, state->loaded};
+    Entry e{Entry::caption, state->score, state->progress};
     e.captionShowsScore = showsScore(caption(), state->score);
     if (state->score - lastScore == rules::mealPoints && isLoaded(state->headcell)) {
         const Cell& c = cell(state->headcell);

@@ -18,10 +18,9 @@ class WatchedForms : public MemoryForms {
 public:
     // One entry of what happened during an event, in order.
     struct Entry {
-        enum Kind { caption, unload, loadEnd } kind;
+        enum Kind { caption, unload } kind;
         std::int64_t score = 0;
         std::int32_t progress = 0;
-        bool loaded = false;
         bool captionShowsScore = true;
         // For a meal (a caption 100 above the last), the cell the head is on.
         bool headOnWhite = false;
