@@ -36,6 +36,7 @@ expect_board() {
     ((board_x == X && board_y == Y && board_w == size && board_h == size && pitch == cell)) ||
         fail "$what: board at $board_x,$board_y, $board_w x $board_h with walls $pitch deep; window at $X,$Y"
     ((strip == base_h && ink > 20)) || fail "$what: a strip of $strip pixels with $ink of text, wanted $base_h"
+    echo "$what: window $WIDTH x $HEIGHT, board $size x $size of $cell-pixel cells, strip $strip"
     checked=$((checked + 1))
 }
 
@@ -91,7 +92,7 @@ QT_SCREEN_SCALE_FACTORS=1.25 start_game
 expect_board "screen scale 1.25" 5
 quit_game "screen scale 1.25"
 
-for dpi in 120 144 168 192; do
+for dpi in 96 120 144 168 192; do
     echo "Xft.dpi: $dpi" | xrdb -nocpp -merge
     start_game
     expect_board "Xft.dpi $dpi" $((dpi / 24))

@@ -69,9 +69,15 @@ start_wayland_game x11
 xdotool windowactivate --sync "$compositor"
 xdotool mousemove --window "$compositor" 320 240
 sleep 0.5
-xdotool key --clearmodifiers Right
+# Weston gives the new window the keyboard once it has mapped it; until then a key
+# goes nowhere, so it is pressed again.
 playing() { grep -qE 'set_title\("Snake Game: ([6-9]|[1-9][0-9]+) pts' "$proto"; }
-wait_for playing || fail "the arrow key did not reach the game through weston"
+for _ in $(seq 10); do
+    xdotool key --clearmodifiers Right
+    sleep 0.5
+    playing && break
+done
+playing || fail "the arrow key did not reach the game through weston"
 # Play repaints the cells that changed, not the whole window: areas of a cell or
 # two, beside Qt's title bar, which it redraws for every new caption.
 sizes=$(grep -o 'damage_buffer([0-9, ]*)' "$proto" | tr -d 'a-z_()' | awk -F', ' '{ print $3, $4 }')

@@ -188,14 +188,6 @@ expect_clean_exit() {
     [[ ! -s $work/game.log ]] || fail "the program printed warnings"
 }
 
-# The window's size hints, as "BASE_W BASE_H INC_W INC_H" in device pixels.
-size_hints() {
-    local hints
-    hints=$(xprop -id "$window" WM_NORMAL_HINTS)
-    echo "$(sed -n 's/.*base size: \([0-9]*\) by \([0-9]*\)$/\1 \2/p' <<<"$hints")" \
-        "$(sed -n 's/.*resize increment: \([0-9]*\) by \([0-9]*\)$/\1 \2/p' <<<"$hints")"
-}
-
 # Presses an arrow key and waits for the score to move: whether the snake runs on or
 # crashes at once into an obstacle near the start, the tick that follows scores.
 steer() {
@@ -204,4 +196,12 @@ steer() {
     xdotool key --clearmodifiers "$1"
     moved() { (($(score) > before)); }
     wait_for moved
+}
+
+# The window's size hints, as "BASE_W BASE_H INC_W INC_H" in device pixels.
+size_hints() {
+    local hints
+    hints=$(xprop -id "$window" WM_NORMAL_HINTS)
+    echo "$(sed -n 's/.*base size: \([0-9]*\) by \([0-9]*\)$/\1 \2/p' <<<"$hints")" \
+        "$(sed -n 's/.*resize increment: \([0-9]*\) by \([0-9]*\)$/\1 \2/p' <<<"$hints")"
 }
