@@ -159,10 +159,15 @@ float QtForms::cellSize(float requested) const
     return static_cast<float>(devicePixels(requested, dpr()) / dpr());
 }
 
+bool QtForms::fillsScreen() const
+{
+    return win->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
+}
+
 // A maximised or full-screen window keeps its size and shows the board centred.
 bool QtForms::snapsToBoard() const
 {
-    return !holdSize && !(win->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen));
+    return !holdSize && !fillsScreen();
 }
 
 void QtForms::setWidth(float twips)
@@ -209,10 +214,12 @@ void QtForms::fitWindow()
 
 // A drag of the frame steps one cell at a time from a base of the strip, so the
 // window manager shows the board's size in cells. Qt writes its own hints on every
-// resize, so these follow each one.
+// resize, so these follow each one. A window filling the screen keeps the hints of
+// the board it had before: the window manager restores it through them, and the
+// bigger cells' step would cut it down to fewer, smaller cells.
 void QtForms::updateSizeHints()
 {
-    if (!exists() || !takesSizeHints())
+    if (!exists() || !takesSizeHints() || fillsScreen())
         return;
     const QSize window = deviceSizeOf(windowSizeFor(client));
     const QSize base = (window - client).expandedTo({0, 0});

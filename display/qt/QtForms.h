@@ -56,6 +56,7 @@ private:
     QSize windowSizeFor(QSize deviceClient) const;
     QSize deviceSizeOf(QSize windowSize) const;
     QSize realClient() const;
+    bool fillsScreen() const;
     bool snapsToBoard() const;
     void resizeClient(QSize deviceSize);
     void setClient(QSize deviceSize);

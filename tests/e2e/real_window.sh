@@ -115,8 +115,8 @@ new_game
 wait_for design_size || fail "a new game after a resize is $W x $H, not 200 x 200"
 
 # Maximised by a double click on the title bar, a new game keeps the window's size;
-# restored, the window settles on the grid again, and the next new game is back at
-# the design size.
+# restored, the window is back at the board it had before, walls on its edges and a
+# drag's step one cell of it, and the next new game is back at the design size.
 client_geometry
 xdotool mousemove $((X + W / 2)) $((Y - 10)) click --repeat 2 --delay 80 1
 maximised() { xprop -id "$window" _NET_WM_STATE | grep -q MAXIMIZED_VERT; }
@@ -130,7 +130,10 @@ client_geometry
 xdotool mousemove $((X + W / 2)) $((Y - 10)) click --repeat 2 --delay 80 1
 restored() { ! maximised; }
 wait_for restored || fail "the second double click did not restore the window"
-wait_for settled_on_grid || fail "restored, the window is $W x $H"
+wait_for design_size || fail "restored, the client is $W x $H, not the 200 x 200 it had before"
+[[ $(size_increment) == "4 4" ]] || fail "restored, the resize increment is '$(size_increment)', not one 4-pixel cell"
+walled() { [[ $(board_cells | sed -n '1p;50p' | tr ' ' '\n' | sort -u) == ff0000 ]]; }
+wait_for walled || fail "restored, the top and bottom rows of the board are not all wall"
 start_playing
 new_game
 wait_for design_size || fail "a new game after a maximise is $W x $H, not 200 x 200"
