@@ -8,6 +8,8 @@
 #include <QApplication>
 #include <QSignalSpy>
 
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -149,6 +151,27 @@ TEST_F(QtGame, MaximisedWindowKeepsItsSizeAndCentresTheBoard)
     const int left = (screen.width() - 50 * cellSize) / 2;
     const int top = (screen.height() - 50 * cellSize) / 2;
     EXPECT_EQ(fromQColor(image.pixelColor(left + 1, top + 1)), colours::wall);
+}
+
+// A client between two boards, more than half a device pixel a cell over the smaller
+// one, lays out the smaller: at a scale of 1 a client of 230 pixels makes cells of
+// 4.6, which must come down to a board of 200, not up to 250 with its walls off the
+// client. Run again at a scale of 1.5 as well.
+TEST_F(QtGame, CellsRoundDownToTheBoardThatFits)
+{
+    load();
+    const qreal dpr = forms().window().devicePixelRatioF();
+    const int pitch = static_cast<int>(4 * dpr);
+    const int board = 50 * pitch;
+    const int client = board + 35;
+    resizeTo(static_cast<int>(std::ceil(client / dpr)), static_cast<int>(std::ceil(client / dpr)));
+
+    EXPECT_EQ(forms().cell(0).width * dpr, pitch);
+    ASSERT_EQ(forms().deviceClient(), QSize(board, board));
+    const QImage image = forms().window().grab().toImage();
+    ASSERT_EQ(image.width(), board);
+    for (const QPoint corner : {QPoint(0, 0), QPoint(board - 1, 0), QPoint(0, board - 1), QPoint(board - 1, board - 1)})
+        EXPECT_EQ(fromQColor(image.pixelColor(corner)), colours::wall) << corner.x() << "," << corner.y();
 }
 
 // Each cell keeps a whole number of device pixels, so at a scale of 1.5 a 4-pixel
