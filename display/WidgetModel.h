@@ -26,8 +26,9 @@ public:
     };
 
     static constexpr int cellSlots = 2501;
+    static constexpr std::size_t captionCapacity = 64;
 
-    void setCaption(const std::string& text) override;
+    void setCaption(std::string_view text) override;
 
     void loadBlock(CellIndex k) override;
     bool blockVisible(CellIndex k) const override { return cell(k).visible; }

@@ -26,7 +26,7 @@ inline std::string brokenInvariant(const snakegame& game, const MemoryForms& for
         return "the head is off the board";
     if (s.trail[s.headpos] != s.headcell || s.trail[0] != 0)
         return "the trail does not hold the head";
-    if (forms.caption() != scoreCaption(s.score))
+    if (forms.caption() != ScoreCaption(s.score).text())
         return "the caption does not show the score";
     if (forms.timerInterval() != 0 && forms.timerInterval() != s.speed)
         return "the timer runs at a speed the game never sets";
