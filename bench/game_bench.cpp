@@ -1,5 +1,9 @@
-// How long the game's work takes: a tick, a new board, a resize pass, on the
-// in-memory window and on the Qt window (offscreen), painting included.
+// How long the game's work takes, and how many heap allocations it makes: a tick, a
+// new board, a resize pass, on the in-memory window and on the Qt window (offscreen),
+// and the floor program's tick beside the Qt window's.
+#include "AllocationCounter.h"
+#include "floor/FloorWindow.h"
+
 #include "display/ClockRandom.h"
 #include "display/MemoryForms.h"
 #include "display/keycodes.h"
@@ -7,7 +11,6 @@
 #include "game/snakegame.h"
 
 #include <QApplication>
-#include <QWidget>
 
 #include <benchmark/benchmark.h>
 
@@ -25,6 +28,8 @@ struct Running {
         forms.connect(game);
         forms.show();
         game.Form_KeyDown(keys::right, 0);
+        QApplication::processEvents();
+        allocations::restart();
     }
 
     void tick()
@@ -63,18 +68,30 @@ void MemoryResizePass(benchmark::State& state)
 }
 BENCHMARK(MemoryResizePass)->Unit(benchmark::kMicrosecond);
 
-// A tick and the repaint of the few cells it changed, as the event loop does it.
-void QtTickAndPaint(benchmark::State& state)
+// A tick, then the event loop's turn: it paints only the cells the tick changed.
+void QtTickAndRepaint(benchmark::State& state)
 {
     Running<QtForms> play;
-    play.forms.window().resize(600, 600);
-    QApplication::processEvents();
     for (auto _ : state) {
         play.tick();
-        play.forms.window().repaint();
+        QApplication::processEvents();
     }
 }
-BENCHMARK(QtTickAndPaint)->Unit(benchmark::kMicrosecond);
+BENCHMARK(QtTickAndRepaint)->Unit(benchmark::kMicrosecond);
+
+// The same for the floor program's window.
+void FloorTickAndRepaint(benchmark::State& state)
+{
+    FloorWindow floor;
+    floor.show();
+    QApplication::processEvents();
+    allocations::restart();
+    for (auto _ : state) {
+        floor.tick();
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(FloorTickAndRepaint)->Unit(benchmark::kMicrosecond);
 
 // A new board in the real window, painted whole.
 void QtNewBoard(benchmark::State& state)
@@ -83,7 +100,7 @@ void QtNewBoard(benchmark::State& state)
     for (auto _ : state) {
         play.forms.unload();
         play.forms.show();
-        play.forms.window().repaint();
+        QApplication::processEvents();
     }
 }
 BENCHMARK(QtNewBoard)->Unit(benchmark::kMillisecond);
@@ -96,6 +113,7 @@ int main(int argc, char* argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    allocations::Reporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
     return 0;
 }

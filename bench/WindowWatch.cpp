@@ -1,0 +1,101 @@
+// Starts a program and reports, on the monotonic clock, when its top-level window is
+// mapped and every change of its title, as the X server delivers them. bench/compare
+// reads these lines. Usage: snake_windowwatch PROGRAM [ARGS...]
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <ctime>
+
+namespace {
+
+long long microsecondsSince(const timespec& start)
+{
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return (now.tv_sec - start.tv_sec) * 1000000LL + (now.tv_nsec - start.tv_nsec) / 1000;
+}
+
+// A window may be gone by the time it is asked about; that is no error here.
+int ignoreErrors(Display*, XErrorEvent*)
+{
+    return 0;
+}
+
+bool ownedBy(Display* display, Window window, pid_t pid)
+{
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, left = 0;
+    unsigned char* data = nullptr;
+    const Atom netWmPid = XInternAtom(display, "_NET_WM_PID", False);
+    const bool found = XGetWindowProperty(display, window, netWmPid, 0, 1, False, XA_CARDINAL, &type, &format,
+                                          &count, &left, &data) == Success &&
+                       data && count == 1 && format == 32 &&
+                       static_cast<pid_t>(*reinterpret_cast<unsigned long*>(data)) == pid;
+    if (data)
+        XFree(data);
+    return found;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: %s PROGRAM [ARGS...]\n", argv[0]);
+        return 2;
+    }
+    Display* display = XOpenDisplay(nullptr);
+    if (!display) {
+        std::fprintf(stderr, "%s: no X display\n", argv[0]);
+        return 1;
+    }
+    XSetErrorHandler(ignoreErrors);
+    const Window root = DefaultRootWindow(display);
+    const Atom netWmName = XInternAtom(display, "_NET_WM_NAME", False);
+    XSelectInput(display, root, SubstructureNotifyMask);
+    XSync(display, False);
+
+    timespec start{};
+    clock_gettime(CLOCK_MONOTONIC, &start);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        close(ConnectionNumber(display));
+        execvp(argv[1], argv + 1);
+        _exit(127);
+    }
+    std::printf("pid %d\n", static_cast<int>(pid));
+    std::fflush(stdout);
+
+    Window shown = None;
+    pollfd connection{ConnectionNumber(display), POLLIN, 0};
+    for (;;) {
+        int status = 0;
+        if (waitpid(pid, &status, WNOHANG) == pid)
+            return WIFEXITED(status) ? WEXITSTATUS(status) : 1;
+        if (XPending(display) == 0) {
+            poll(&connection, 1, 100);
+            continue;
+        }
+        XEvent event;
+        XNextEvent(display, &event);
+        const long long at = microsecondsSince(start);
+        if (event.type == CreateNotify && event.xcreatewindow.parent == root)
+            XSelectInput(display, event.xcreatewindow.window, StructureNotifyMask | PropertyChangeMask);
+        else if (event.type == MapNotify && shown == None && event.xmap.event == event.xmap.window &&
+                 ownedBy(display, event.xmap.window, pid)) {
+            shown = event.xmap.window;
+            std::printf("%lld map\n", at);
+        } else if (event.type == PropertyNotify && event.xproperty.window == shown &&
+                   event.xproperty.atom == netWmName)
+            std::printf("%lld title\n", at);
+        else
+            continue;
+        std::fflush(stdout);
+    }
+}
