@@ -4,6 +4,7 @@
 #include "AllocationCounter.h"
 #include "floor/FloorWindow.h"
 
+#include "board/colours.h"
 #include "display/ClockRandom.h"
 #include "display/MemoryForms.h"
 #include "display/keycodes.h"
@@ -14,14 +15,29 @@
 
 #include <benchmark/benchmark.h>
 
+#include <array>
+
 namespace {
 
-// A game that keeps playing: whenever it stops, a key resumes it.
+// A game that keeps playing, as a player does: when the cell ahead holds anything but
+// food it turns right, or else left (never back onto its neck); should it crash all
+// the same, the key resumes. Every few hundred ticks, outside the timing, a new game
+// begins, before the growing snake can wind itself into a corner.
 template <class Window>
 struct Running {
     Window forms;
     ClockRandom random{7};
     snakegame game{forms, random};
+    int heading = 0; // an index into the clockwise turns below
+    int ticks = 0;
+    static constexpr int ticksPerGame = 300;
+
+    struct Turn {
+        std::int16_t key;
+        int columnStep, rowStep;
+    };
+    static constexpr std::array<Turn, 4> clockwise{
+        {{keys::right, 1, 0}, {keys::down, 0, 1}, {keys::left, -1, 0}, {keys::up, 0, -1}}};
 
     Running()
     {
@@ -32,10 +48,34 @@ struct Running {
         allocations::restart();
     }
 
-    void tick()
+    bool freeAhead(const Turn& turn) const
     {
+        const int column = game.state.headx + turn.columnStep;
+        const int row = game.state.heady + turn.rowStep;
+        if (column < 1 || column > game.state.gridsize || row < 1 || row > game.state.gridsize)
+            return false;
+        const auto k = static_cast<CellIndex>(column + game.state.gridsize * (row - 1));
+        return !forms.blockVisible(k) || forms.blockBackColor(k) == colours::food;
+    }
+
+    void tick(benchmark::State& state)
+    {
+        if (++ticks % ticksPerGame == 0) {
+            state.PauseTiming();
+            game.gameover_Click();
+            game.Form_KeyDown(keys::right, 0);
+            heading = 0;
+            QApplication::processEvents();
+            state.ResumeTiming();
+        }
         game.Timer1_Timer();
-        game.Form_KeyDown(game.state.heady % 2 ? keys::up : keys::left, 0);
+        for (int turn : {0, 1, 3}) {
+            if (freeAhead(clockwise[(heading + turn) % 4])) {
+                heading = (heading + turn) % 4;
+                break;
+            }
+        }
+        game.Form_KeyDown(clockwise[heading].key, 0);
     }
 };
 
@@ -43,7 +83,7 @@ void MemoryTick(benchmark::State& state)
 {
     Running<MemoryForms> play;
     for (auto _ : state)
-        play.tick();
+        play.tick(state);
 }
 BENCHMARK(MemoryTick);
 
@@ -73,7 +113,7 @@ void QtTickAndRepaint(benchmark::State& state)
 {
     Running<QtForms> play;
     for (auto _ : state) {
-        play.tick();
+        play.tick(state);
         QApplication::processEvents();
     }
 }

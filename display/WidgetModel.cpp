@@ -49,7 +49,13 @@ const WidgetModel::Cell& WidgetModel::cell(CellIndex k) const
 
 bool WidgetModel::isLoaded(CellIndex k) const
 {
-    return k >= 0 && k < cellSlots && widgets().cells[k].has_value();
+    return loadedCell(k) != nullptr;
+}
+
+const WidgetModel::Cell* WidgetModel::loadedCell(CellIndex k) const
+{
+    const auto& cells = widgets().cells;
+    return k >= 0 && k < cellSlots && cells[k] ? &*cells[k] : nullptr;
 }
 
 int WidgetModel::loadedCells() const

@@ -55,6 +55,7 @@ public:
     const std::string& caption() const { return widgets().caption; }
     const Cell& cell(CellIndex k) const;
     bool isLoaded(CellIndex k) const;
+    const Cell* loadedCell(CellIndex k) const; // null when it is not loaded
     int loadedCells() const;
     const ButtonState& button(Button b) const;
     bool exists() const { return state.has_value(); }

@@ -89,7 +89,7 @@ void FloorWindow::paintEvent(QPaintEvent* event)
     }
 }
 
-// The game's keys: arrows steer and start, P pauses, X and Q quit.
+// The game's keys: arrows steer, any key but P starts, P pauses, X and Q quit.
 void FloorWindow::keyPressEvent(QKeyEvent* event)
 {
     switch (event->key()) {
@@ -102,6 +102,6 @@ void FloorWindow::keyPressEvent(QKeyEvent* event)
     case Qt::Key_X: QCoreApplication::quit(); return;
     default: break;
     }
-    if ((stepX || stepY) && !timer.isActive())
+    if (!timer.isActive())
         timer.start();
 }

@@ -31,7 +31,7 @@ private:
     std::array<int, length> trail{}; // a ring of cells, the head at headSlot
     int headSlot = 0;
     int column = side / 2, row = side / 2;
-    int stepX = 0, stepY = 0;
+    int stepX = 1, stepY = 0; // heading right until a key says otherwise
     qint64 ticks = 0;
     QTimer timer;
 };

@@ -17,44 +17,50 @@ BoardView::BoardView(const WidgetModel& model, QWidget* parent) : QWidget(parent
 // Cells stand on a grid of their own size. Rounding each cell's edges separately
 // would make cells at a scale of 1.25 or 1.5 differ by a pixel, so each cell takes a
 // whole number of device pixels and sits at its column times that pitch.
-int BoardView::devicePitch(float logicalSize) const
+int BoardView::devicePitch(float logicalSize, qreal dpr)
 {
-    return std::max(1, static_cast<int>(std::floor(logicalSize * devicePixelRatioF())));
+    return std::max(1, static_cast<int>(std::floor(logicalSize * dpr)));
 }
 
-QRect BoardView::deviceRect(const WidgetModel::Cell& cell, QPoint origin) const
+QRect BoardView::deviceRect(const WidgetModel::Cell& cell, QPoint origin, qreal dpr)
 {
     const int column = static_cast<int>(std::lround(cell.left / cell.width));
     const int row = static_cast<int>(std::lround(cell.top / cell.height));
-    const QSize pitch(devicePitch(cell.width), devicePitch(cell.height));
+    const QSize pitch(devicePitch(cell.width, dpr), devicePitch(cell.height, dpr));
     return QRect(origin + QPoint(column * pitch.width(), row * pitch.height()), pitch);
 }
 
 // A board smaller than the window (maximised, or before a resize settles) is centred.
-QPoint BoardView::deviceOrigin() const
+QPoint BoardView::deviceOrigin(qreal dpr) const
 {
-    const int last = WidgetModel::cellSlots - 1;
-    if (!model.exists() || !model.isLoaded(last))
+    const WidgetModel::Cell* last = model.exists() ? model.loadedCell(WidgetModel::cellSlots - 1) : nullptr;
+    if (!last)
         return {};
-    const QRect corner = deviceRect(model.cell(last), {});
-    const qreal dpr = devicePixelRatioF();
+    const QRect corner = deviceRect(*last, {}, dpr);
     return {std::max(0, (static_cast<int>(width() * dpr) - corner.right() - 1) / 2),
             std::max(0, (static_cast<int>(height() * dpr) - corner.bottom() - 1) / 2)};
 }
 
-QRect BoardView::logicalRect(QRect device) const
+QRect BoardView::logicalRect(QRect device, qreal dpr)
 {
-    const qreal dpr = devicePixelRatioF();
     return QRectF(QRectF(device).topLeft() / dpr, QRectF(device).size() / dpr).toAlignedRect();
 }
 
-QRect BoardView::logicalRect(const WidgetModel::Cell& cell) const
+// Adding a rect again to a region of several rects makes Qt merge them once more, at
+// the cost of allocations, so a repeat of the last update is dropped.
+void BoardView::updateCell(const WidgetModel::Cell& cell)
 {
-    return logicalRect(deviceRect(cell, deviceOrigin())).adjusted(-1, -1, 1, 1);
+    const qreal dpr = devicePixelRatioF();
+    const QRect rect = logicalRect(deviceRect(cell, deviceOrigin(dpr), dpr), dpr);
+    if (rect == lastUpdated)
+        return;
+    lastUpdated = rect;
+    update(rect);
 }
 
 void BoardView::paintEvent(QPaintEvent* event)
 {
+    lastUpdated = QRect();
     QPainter painter(this);
     painter.fillRect(event->rect(), Qt::black);
     if (!model.exists())
@@ -63,29 +69,36 @@ void BoardView::paintEvent(QPaintEvent* event)
     const qreal dpr = devicePixelRatioF();
     painter.scale(1 / dpr, 1 / dpr); // from here on, device pixels
     const QRegion dirty = event->region();
-    const QPoint origin = deviceOrigin();
+    const QPoint origin = deviceOrigin(dpr);
+    // A tick dirties a few cells: most are passed over on whole device pixels, and only
+    // those inside the dirty bounds are checked against the region itself.
+    const QRect bounds = dirty.boundingRect();
+    const QRect deviceBounds =
+        QRectF(QPointF(bounds.topLeft()) * dpr, QSizeF(bounds.size()) * dpr).toAlignedRect().adjusted(-1, -1, 1, 1);
     for (CellIndex k = 0; k < WidgetModel::cellSlots; ++k) {
-        if (!model.isLoaded(k))
+        const WidgetModel::Cell* found = model.loadedCell(k);
+        if (!found || !found->visible)
             continue;
-        const WidgetModel::Cell& cell = model.cell(k);
-        if (!cell.visible)
+        const WidgetModel::Cell& cell = *found;
+        const QRect box = deviceRect(cell, origin, dpr);
+        if (!box.intersects(deviceBounds) || !dirty.intersects(logicalRect(box, dpr)))
             continue;
-        const QRect box = deviceRect(cell, origin);
-        if (!dirty.intersects(logicalRect(box)))
-            continue;
-        const QPen outline(toQColor(cell.outline), 0); // cosmetic: one device pixel
         if (cell.shape == Shape::circle) {
             const qreal d = std::min(box.width(), box.height());
             QRectF circle(0, 0, d - 1, d - 1);
             circle.moveCenter(QRectF(box).center());
             painter.setRenderHint(QPainter::Antialiasing, true);
-            painter.setPen(outline);
+            painter.setPen(QPen(toQColor(cell.outline), 0)); // cosmetic: one device pixel
             painter.setBrush(toQColor(cell.fill));
             painter.drawEllipse(circle);
             painter.setRenderHint(QPainter::Antialiasing, false);
-        } else {
-            painter.fillRect(box, toQColor(cell.fill));
-            painter.setPen(outline);
+            continue;
+        }
+        painter.fillRect(box, toQColor(cell.fill));
+        // The outline lies on the fill's own edge pixels, so one of the same colour,
+        // the usual case, needs no pen: a pen costs two allocations per cell.
+        if (cell.outline != cell.fill) {
+            painter.setPen(QPen(toQColor(cell.outline), 0));
             painter.setBrush(Qt::NoBrush);
             painter.drawRect(box.adjusted(0, 0, -1, -1));
         }

@@ -9,17 +9,21 @@ class BoardView : public QWidget {
 public:
     BoardView(const WidgetModel& model, QWidget* parent);
 
-    // Where a cell lands on screen, in logical pixels; for repainting just that cell.
-    QRect logicalRect(const WidgetModel::Cell& cell) const;
+    // Schedules the repaint of just that cell. The game changes a cell's properties
+    // one call at a time; the cell joins the dirty region once.
+    void updateCell(const WidgetModel::Cell& cell);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    int devicePitch(float logicalSize) const;
-    QPoint deviceOrigin() const;
-    QRect deviceRect(const WidgetModel::Cell& cell, QPoint origin) const;
-    QRect logicalRect(QRect device) const;
+    // The device pixel ratio is looked up once per paint or update and passed down:
+    // asking the widget for it costs more than the arithmetic it feeds.
+    static int devicePitch(float logicalSize, qreal dpr);
+    static QRect deviceRect(const WidgetModel::Cell& cell, QPoint origin, qreal dpr);
+    static QRect logicalRect(QRect device, qreal dpr);
+    QPoint deviceOrigin(qreal dpr) const;
 
     const WidgetModel& model;
+    QRect lastUpdated; // since the last paint
 };

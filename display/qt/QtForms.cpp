@@ -235,7 +235,7 @@ void QtForms::windowLeft()
 void QtForms::cellPainted(CellIndex k)
 {
     if (!loading)
-        board->update(board->logicalRect(cell(k)));
+        board->updateCell(cell(k));
 }
 
 void QtForms::cellMoved(CellIndex)
