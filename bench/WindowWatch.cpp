@@ -1,6 +1,10 @@
-// Starts a program and reports, on the monotonic clock, when its top-level window is
-// mapped and every change of its title, as the X server delivers them. bench/compare
-// reads these lines. Usage: snake_windowwatch PROGRAM [ARGS...]
+// Starts a program and reports, in microseconds on the monotonic clock, when it
+// started, when its top-level window was mapped and every change of its title, as the
+// X server delivers them. bench/compare reads these lines:
+//   TIME start PID
+//   TIME map WINDOW
+//   TIME title
+// Usage: snake_windowwatch PROGRAM [ARGS...]
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
@@ -13,11 +17,11 @@
 
 namespace {
 
-long long microsecondsSince(const timespec& start)
+long long microsecondsNow()
 {
     timespec now{};
     clock_gettime(CLOCK_MONOTONIC, &now);
-    return (now.tv_sec - start.tv_sec) * 1000000LL + (now.tv_nsec - start.tv_nsec) / 1000;
+    return now.tv_sec * 1000000LL + now.tv_nsec / 1000;
 }
 
 // A window may be gone by the time it is asked about; that is no error here.
@@ -61,15 +65,14 @@ int main(int argc, char* argv[])
     XSelectInput(display, root, SubstructureNotifyMask);
     XSync(display, False);
 
-    timespec start{};
-    clock_gettime(CLOCK_MONOTONIC, &start);
+    const long long start = microsecondsNow();
     const pid_t pid = fork();
     if (pid == 0) {
         close(ConnectionNumber(display));
         execvp(argv[1], argv + 1);
         _exit(127);
     }
-    std::printf("pid %d\n", static_cast<int>(pid));
+    std::printf("%lld start %d\n", start, static_cast<int>(pid));
     std::fflush(stdout);
 
     Window shown = None;
@@ -84,13 +87,13 @@ int main(int argc, char* argv[])
         }
         XEvent event;
         XNextEvent(display, &event);
-        const long long at = microsecondsSince(start);
+        const long long at = microsecondsNow();
         if (event.type == CreateNotify && event.xcreatewindow.parent == root)
             XSelectInput(display, event.xcreatewindow.window, StructureNotifyMask | PropertyChangeMask);
         else if (event.type == MapNotify && shown == None && event.xmap.event == event.xmap.window &&
                  ownedBy(display, event.xmap.window, pid)) {
             shown = event.xmap.window;
-            std::printf("%lld map\n", at);
+            std::printf("%lld map %lu\n", at, shown);
         } else if (event.type == PropertyNotify && event.xproperty.window == shown &&
                    event.xproperty.atom == netWmName)
             std::printf("%lld title\n", at);
