@@ -5,14 +5,20 @@
 //   TIME map WINDOW
 //   TIME title
 // Usage: snake_windowwatch PROGRAM [ARGS...]
+//
+// With --cells WINDOW it prints instead the board at the window's top left, a 50 x 50
+// grid of 4-pixel cells, one row a line: '.' a black cell, 'o' the head, '#' any other.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 #include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <string_view>
 #include <ctime>
 
 namespace {
@@ -46,12 +52,30 @@ bool ownedBy(Display* display, Window window, pid_t pid)
     return found;
 }
 
+// The head is the one cell in the game's head colour, rgb(0, 150, 100).
+int printCells(Display* display, Window window)
+{
+    constexpr int side = 50, pixels = 4;
+    XImage* image = XGetImage(display, window, 0, 0, side * pixels, side * pixels, AllPlanes, ZPixmap);
+    if (!image)
+        return 1;
+    for (int row = 0; row < side; ++row) {
+        for (int column = 0; column < side; ++column) {
+            const unsigned long pixel = XGetPixel(image, column * pixels + pixels / 2, row * pixels + pixels / 2);
+            std::putchar(pixel == 0 ? '.' : pixel == 0x009664 ? 'o' : '#');
+        }
+        std::putchar('\n');
+    }
+    XDestroyImage(image);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: %s PROGRAM [ARGS...]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s PROGRAM [ARGS...] | --cells WINDOW\n", argv[0]);
         return 2;
     }
     Display* display = XOpenDisplay(nullptr);
@@ -59,6 +83,8 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "%s: no X display\n", argv[0]);
         return 1;
     }
+    if (argc == 3 && std::string_view(argv[1]) == "--cells")
+        return printCells(display, std::strtoul(argv[2], nullptr, 0));
     XSetErrorHandler(ignoreErrors);
     const Window root = DefaultRootWindow(display);
     const Atom netWmName = XInternAtom(display, "_NET_WM_NAME", False);
