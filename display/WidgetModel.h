@@ -5,6 +5,7 @@
 
 #include <array>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,7 @@ public:
     const Cell& cell(CellIndex k) const;
     bool isLoaded(CellIndex k) const;
     const Cell* loadedCell(CellIndex k) const; // null when it is not loaded
+    std::span<const std::optional<Cell>> allCells() const { return widgets().cells; } // for a full scan
     int loadedCells() const;
     const ButtonState& button(Button b) const;
     bool exists() const { return state.has_value(); }

@@ -22,10 +22,12 @@ int BoardView::devicePitch(float logicalSize, qreal dpr)
     return std::max(1, static_cast<int>(std::floor(logicalSize * dpr)));
 }
 
+// Positions are never negative, so adding a half and truncating rounds them: a paint
+// places every visible cell, and std::lround is a library call.
 QRect BoardView::deviceRect(const WidgetModel::Cell& cell, QPoint origin, qreal dpr)
 {
-    const int column = static_cast<int>(std::lround(cell.left / cell.width));
-    const int row = static_cast<int>(std::lround(cell.top / cell.height));
+    const int column = static_cast<int>(cell.left / cell.width + 0.5f);
+    const int row = static_cast<int>(cell.top / cell.height + 0.5f);
     const QSize pitch(devicePitch(cell.width, dpr), devicePitch(cell.height, dpr));
     return QRect(origin + QPoint(column * pitch.width(), row * pitch.height()), pitch);
 }
@@ -75,11 +77,10 @@ void BoardView::paintEvent(QPaintEvent* event)
     const QRect bounds = dirty.boundingRect();
     const QRect deviceBounds =
         QRectF(QPointF(bounds.topLeft()) * dpr, QSizeF(bounds.size()) * dpr).toAlignedRect().adjusted(-1, -1, 1, 1);
-    for (CellIndex k = 0; k < WidgetModel::cellSlots; ++k) {
-        const WidgetModel::Cell* found = model.loadedCell(k);
-        if (!found || !found->visible)
+    for (const auto& slot : model.allCells()) {
+        if (!slot || !slot->visible)
             continue;
-        const WidgetModel::Cell& cell = *found;
+        const WidgetModel::Cell& cell = *slot;
         const QRect box = deviceRect(cell, origin, dpr);
         if (!box.intersects(deviceBounds) || !dirty.intersects(logicalRect(box, dpr)))
             continue;
