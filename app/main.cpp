@@ -1,6 +1,8 @@
 // Starts the game in its window.
+#include "arguments.h"
 #include "startup.h"
 
+#include "desktop/windowicon.h"
 #include "display/ClockRandom.h"
 #include "display/qt/QtForms.h"
 #include "game/snakegame.h"
@@ -9,10 +11,13 @@
 
 int main(int argc, char* argv[])
 {
+    if (const auto status = answerInformationRequest(argc, argv))
+        return *status;
     catchStartupFailure();
     QApplication app(argc, argv);
     startupSucceeded();
-    QGuiApplication::setDesktopFileName(QStringLiteral("snake"));
+    QGuiApplication::setDesktopFileName(QStringLiteral(SNAKE_APP_ID));
+    QApplication::setWindowIcon(windowIcon());
 
     QtForms forms;
     ClockRandom random;

@@ -29,7 +29,7 @@ void holdStartupMessage(QtMsgType type, const QMessageLogContext& context, const
         return;
     }
     const QString first = held.isEmpty() ? text : held.first().text;
-    std::fprintf(stderr, "snake: cannot open the game's window: %s\n",
+    std::fprintf(stderr, "snakegame: cannot open the game's window: %s\n",
                  first.section(QLatin1Char('\n'), 0, 0).trimmed().toLocal8Bit().constData());
     std::_Exit(1);
 }

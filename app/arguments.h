@@ -1,0 +1,8 @@
+// The two requests the program answers without opening a window.
+#pragma once
+
+#include <optional>
+
+// Prints the usage text for --help, or the version for --version, and returns the
+// exit status; for any other command line, returns nothing, and the game starts.
+std::optional<int> answerInformationRequest(int argc, char* argv[]);
