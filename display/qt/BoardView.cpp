@@ -5,6 +5,7 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <cmath>
@@ -72,17 +73,22 @@ void BoardView::paintEvent(QPaintEvent* event)
     painter.scale(1 / dpr, 1 / dpr); // from here on, device pixels
     const QRegion dirty = event->region();
     const QPoint origin = deviceOrigin(dpr);
-    // A tick dirties a few cells: most are passed over on whole device pixels, and only
-    // those inside the dirty bounds are checked against the region itself.
-    const QRect bounds = dirty.boundingRect();
-    const QRect deviceBounds =
-        QRectF(QPointF(bounds.topLeft()) * dpr, QSizeF(bounds.size()) * dpr).toAlignedRect().adjusted(-1, -1, 1, 1);
+    // A tick dirties a few cells, so the region's few rects are taken to device pixels
+    // once, a pixel wider all round, and every cell is tested against them in whole
+    // pixels. A cell painted beyond the dirty area is clipped away.
+    QVarLengthArray<QRect, 8> dirtyDevice;
+    for (const QRect& rect : dirty)
+        dirtyDevice.append(
+            QRectF(QPointF(rect.topLeft()) * dpr, QSizeF(rect.size()) * dpr).toAlignedRect().adjusted(-1, -1, 1, 1));
+    const auto isDirty = [&](const QRect& box) {
+        return std::any_of(dirtyDevice.begin(), dirtyDevice.end(), [&](const QRect& r) { return r.intersects(box); });
+    };
     for (const auto& slot : model.allCells()) {
         if (!slot || !slot->visible)
             continue;
         const WidgetModel::Cell& cell = *slot;
         const QRect box = deviceRect(cell, origin, dpr);
-        if (!box.intersects(deviceBounds) || !dirty.intersects(logicalRect(box, dpr)))
+        if (!isDirty(box))
             continue;
         if (cell.shape == Shape::circle) {
             const qreal d = std::min(box.width(), box.height());
