@@ -1,5 +1,6 @@
 // Starts the game in its window.
 #include "arguments.h"
+#include "scaleenv.h"
 #include "startup.h"
 
 #include "desktop/windowicon.h"
@@ -13,6 +14,7 @@ int main(int argc, char* argv[])
 {
     if (const auto status = answerInformationRequest(argc, argv))
         return *status;
+    dropUnusableScales();
     catchStartupFailure();
     QApplication app(argc, argv);
     startupSucceeded();

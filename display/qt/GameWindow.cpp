@@ -2,13 +2,17 @@
 #include "GameWindow.h"
 
 #include "QtForms.h"
+#include "xlib.h"
 
 #include <QKeyEvent>
 #include <QResizeEvent>
 
+#include <xcb/xproto.h>
+
 GameWindow::GameWindow(QtForms& forms) : forms(forms)
 {
     setFocusPolicy(Qt::StrongFocus);
+    catchLostConnection();
 }
 
 void GameWindow::keyPressEvent(QKeyEvent* event)
@@ -26,5 +30,21 @@ void GameWindow::changeEvent(QEvent* event)
     if ((event->type() == QEvent::WindowStateChange && isMinimized()) ||
         (event->type() == QEvent::ActivationChange && !isActiveWindow()))
         forms.windowLeft();
+    if (event->type() == QEvent::WindowTitleChange)
+        captionWritten();
     QWidget::changeEvent(event);
+}
+
+// Another program may destroy the X window outright (xdotool windowclose does).
+// Qt then carries on as if it were still there, with no window, for good; so the
+// game ends as it does on q.
+bool GameWindow::nativeEvent(const QByteArray& eventType, void* message, qintptr* result)
+{
+    if (eventType == "xcb_generic_event_t") {
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        if ((event->response_type & ~0x80) == XCB_DESTROY_NOTIFY &&
+            static_cast<const xcb_destroy_notify_event_t*>(message)->window == internalWinId())
+            forms.end();
+    }
+    return QWidget::nativeEvent(eventType, message, result);
 }

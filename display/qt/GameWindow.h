@@ -1,4 +1,4 @@
-// The game's top-level window: passes keys, resizes and leaving on to QtForms.
+// The game's top-level window: passes keys, resizes, leaving and its end on to QtForms.
 #pragma once
 
 #include <QWidget>
@@ -16,6 +16,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
     bool focusNextPrevChild(bool) override { return false; }
+    bool nativeEvent(const QByteArray& eventType, void* message, qintptr* result) override;
 
 private:
     QtForms& forms;

@@ -3,8 +3,14 @@
 
 work=$(mktemp -d)
 pids=()
+# Ends what is still running, but only this shell's own children: the number of a
+# process that ended long ago may belong to another program by now.
 cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    for pid in "${pids[@]}"; do
+        if [[ $(sed -n 's/^PPid:\t//p' "/proc/$pid/status" 2>/dev/null) == "$$" ]]; then
+            kill "$pid" 2>/dev/null || true
+        fi
+    done
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -25,17 +31,28 @@ wait_for() {
 }
 
 # Xvfb picks a free display itself, so several of these scripts can run at once.
+# Sets xvfb_pid; with --no-wm, starts no window manager.
 start_x() {
+    rm -f "$work/display" # a display started before must not be taken for this one
     Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+    xvfb_pid=$!
     pids+=($!)
     display_known() { [[ -s $work/display ]]; }
     wait_for display_known || fail "Xvfb did not start"
     export DISPLAY=:$(head -1 "$work/display")
     export XDG_RUNTIME_DIR=$work/runtime
-    mkdir -m 700 "$XDG_RUNTIME_DIR"
+    mkdir -p -m 700 "$XDG_RUNTIME_DIR"
     unset QT_QPA_PLATFORM QT_SCALE_FACTOR
     wait_for xdpyinfo >/dev/null 2>&1 || fail "Xvfb does not answer on $DISPLAY"
-    openbox >"$work/openbox.log" 2>&1 &
+    # Started beside other servers, Xvfb may still turn a client away for a moment
+    # after it first answers; the window manager's start gives it that moment.
+    if [[ ${1:-} == --no-wm ]]; then sleep 1; else start_wm; fi
+}
+
+# Starts openbox and sets wm_pid.
+start_wm() {
+    openbox >>"$work/openbox.log" 2>&1 &
+    wm_pid=$!
     pids+=($!)
     sleep 1
 }
@@ -60,12 +77,27 @@ settled_on_grid() {
     ((WIDTH == HEIGHT && WIDTH % 50 == 0 && WIDTH >= ${1:-50}))
 }
 
-# Waits for the game to end by itself, then checks it ended cleanly and quietly.
-expect_clean_exit() {
+# Waits up to five seconds for the game to end, and sets its exit status.
+wait_for_exit() {
     for _ in $(seq 50); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
     kill -0 "$game_pid" 2>/dev/null && fail "$1 did not end the program"
-    local status=0
-    wait "$game_pid" || status=$?
+    status=0
+    wait "$game_pid" 2>/dev/null || status=$?
+}
+
+# Waits for the game to end by itself, then checks it ended cleanly and quietly.
+expect_clean_exit() {
+    wait_for_exit "$1"
     ((status == 0)) || fail "after $1 the program exited with status $status"
     [[ ! -s $work/game.log ]] || fail "the program printed warnings"
+}
+
+# Presses an arrow key and waits for the score to move: whether the snake runs on or
+# crashes at once into an obstacle near the start, the tick that follows scores.
+steer() {
+    local before
+    before=$(score)
+    xdotool key --clearmodifiers "$1"
+    moved() { (($(score) > before)); }
+    wait_for moved
 }

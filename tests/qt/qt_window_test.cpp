@@ -1,12 +1,9 @@
 // The game in a real Qt window: what it draws, where keys go, the timer, reloads.
-#include "QtHarness.h"
-
-#include "tests/Script.h"
+#include "QtGame.h"
 
 #include "board/colours.h"
 #include "display/keycodes.h"
 #include "display/qt/colour.h"
-#include "game/snakegame.h"
 
 #include <QApplication>
 #include <QSignalSpy>
@@ -14,52 +11,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-class QtGame : public ::testing::Test {
-protected:
-    QtGame() { harness.connect(game); }
-
-    void load(Place food = farFood)
-    {
-        scriptLoad(random, farObstacles(), food, keep);
-        forms().show();
-        QWidget& w = forms().window();
-        w.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-    }
-
-    // Lays the board out for a bigger client, as a user's resize does once it settles.
-    void resizeTo(int width, int height)
-    {
-        forms().window().resize(width, height);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !forms().resizePending(); }, 5000));
-    }
-
-    // One tick, run by hand so the scripted draws stay in step.
-    void tick()
-    {
-        random.push({keep});
-        game.Timer1_Timer();
-    }
-
-    void key(Qt::Key k) { QTest::keyClick(forms().window().windowHandle(), k); }
-
-    // The colour on screen at the centre of a cell, or at an offset from its corner.
-    Colour colourAt(Place p, int dx = -1, int dy = -1)
-    {
-        const QImage image = forms().window().grab().toImage();
-        const int size = static_cast<int>(forms().cell(0).width);
-        const int x = (p.first - 1) * size + (dx < 0 ? size / 2 : dx);
-        const int y = (p.second - 1) * size + (dy < 0 ? size / 2 : dy);
-        return fromQColor(image.pixelColor(x, y));
-    }
-
-    QtForms& forms() { return harness.window; }
-
-    QtHarness harness;
-    ScriptedRandom random;
-    snakegame game{harness.window, random};
-};
 
 TEST_F(QtGame, DrawsEveryRoleInItsColour)
 {

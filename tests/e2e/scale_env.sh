@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# A desktop scale Qt cannot use (negative, zero, not a number, infinite) is set
+# aside with one line naming the variable, and the game starts and plays at scale 1
+# as if it were unset; a scale Qt can use is left to Qt.
+# Usage: scale_env.sh PATH_TO_SNAKE
+set -euo pipefail
+game=$1
+source "$(dirname "$0")/x11.sh"
+start_x
+unset QT_SCREEN_SCALE_FACTORS QT_FONT_DPI
+
+client_size() {
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    echo "${WIDTH}x$HEIGHT"
+}
+
+start_game
+unscaled=$(client_size)
+xdotool windowactivate --sync "$window" key --clearmodifiers q
+expect_clean_exit "q at scale 1"
+
+bad_values=(
+    QT_SCALE_FACTOR=-1 QT_SCALE_FACTOR=0 QT_SCALE_FACTOR=-0.5 QT_SCALE_FACTOR=abc
+    QT_SCALE_FACTOR=inf QT_SCALE_FACTOR=nan
+    "QT_SCREEN_SCALE_FACTORS=1;inf" QT_SCREEN_SCALE_FACTORS=screen=-2 QT_FONT_DPI=0
+)
+for setting in "${bad_values[@]}"; do
+    variable=${setting%%=*}
+    export "$setting"
+    start_game
+    unset "$variable"
+    [[ $(client_size) == "$unscaled" ]] || fail "$setting: the window is $(client_size), not $unscaled"
+    (($(wc -l <"$work/game.log") == 1)) && grep -q "^snakegame: ignoring $variable=" "$work/game.log" ||
+        fail "$setting: not one line naming the variable"
+    # Emptied while the game keeps it open: anything more it prints shows up after.
+    : >"$work/game.log"
+    xdotool windowactivate --sync "$window"
+    steer Right || fail "the game did not take an arrow key: $(title)"
+    xdotool key --clearmodifiers q
+    expect_clean_exit "q with $setting"
+done
+
+export QT_SCALE_FACTOR=2
+start_game
+unset QT_SCALE_FACTOR
+[[ $(client_size) == "$((2 * ${unscaled%x*}))x$((2 * ${unscaled#*x}))" ]] ||
+    fail "QT_SCALE_FACTOR=2: the window is $(client_size), twice $unscaled expected"
+xdotool windowactivate --sync "$window" key --clearmodifiers q
+expect_clean_exit "q at scale 2"
+echo "1 passed, 0 failed"
