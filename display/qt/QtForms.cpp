@@ -18,6 +18,8 @@
 
 namespace {
 
+// The style draws these captions within the buttons' own margins; a style sheet to
+// narrow them would cost most of a megabyte at start for no visible change.
 QPushButton* makeButton(const char* name, const char* caption, QWidget* parent)
 {
     auto* button = new CaptionButton(QString::fromUtf8(caption), parent);
@@ -26,7 +28,6 @@ QPushButton* makeButton(const char* name, const char* caption, QWidget* parent)
     font.setPointSizeF(design::buttonPointSize);
     font.setWeight(QFont::Bold);
     button->setFont(font);
-    button->setStyleSheet(QStringLiteral("QPushButton { padding: 0px; }"));
     button->setFocusPolicy(Qt::NoFocus);
     button->hide();
     return button;
