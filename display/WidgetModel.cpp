@@ -128,16 +128,20 @@ void WidgetModel::setBlockTop(CellIndex k, float top)
     cellMoved(k);
 }
 
-// A cell keeps whole pixels, so every cell of the grid is the same size.
+float WidgetModel::cellSize(float requested) const
+{
+    return design::cellPixels(requested);
+}
+
 void WidgetModel::setBlockWidth(CellIndex k, float width)
 {
-    at(k).width = design::cellPixels(width);
+    at(k).width = cellSize(width);
     cellMoved(k);
 }
 
 void WidgetModel::setBlockHeight(CellIndex k, float height)
 {
-    at(k).height = design::cellPixels(height);
+    at(k).height = cellSize(height);
     cellMoved(k);
 }
 

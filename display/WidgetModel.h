@@ -67,6 +67,10 @@ protected:
     void loadDesign();
     void destroyWidgets() { state.reset(); }
 
+    // A cell keeps whole pixels, so every cell of the grid is the same size; a window
+    // that draws at a fractional scale counts them in its own pixels.
+    virtual float cellSize(float requested) const;
+
     // Told after a change, for an implementation that draws.
     virtual void cellPainted(CellIndex) {}
     virtual void cellMoved(CellIndex) {}

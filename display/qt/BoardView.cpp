@@ -2,6 +2,7 @@
 #include "BoardView.h"
 
 #include "colour.h"
+#include "devicePixels.h"
 
 #include <QPaintEvent>
 #include <QPainter>
@@ -15,12 +16,17 @@ BoardView::BoardView(const WidgetModel& model, QWidget* parent) : QWidget(parent
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+void BoardView::setClient(QSize deviceClient)
+{
+    client = deviceClient;
+}
+
 // Cells stand on a grid of their own size. Rounding each cell's edges separately
 // would make cells at a scale of 1.25 or 1.5 differ by a pixel, so each cell takes a
 // whole number of device pixels and sits at its column times that pitch.
 int BoardView::devicePitch(float logicalSize, qreal dpr)
 {
-    return std::max(1, static_cast<int>(std::floor(logicalSize * dpr)));
+    return devicePixels(logicalSize, dpr);
 }
 
 // Positions are never negative, so adding a half and truncating rounds them: a paint
@@ -33,15 +39,28 @@ QRect BoardView::deviceRect(const WidgetModel::Cell& cell, QPoint origin, qreal 
     return QRect(origin + QPoint(column * pitch.width(), row * pitch.height()), pitch);
 }
 
-// A board smaller than the window (maximised, or before a resize settles) is centred.
-QPoint BoardView::deviceOrigin(qreal dpr) const
+// From the bottom right cell; while no board is laid out, the client's.
+QSize BoardView::boardSize(qreal dpr) const
 {
     const WidgetModel::Cell* last = model.exists() ? model.loadedCell(WidgetModel::cellSlots - 1) : nullptr;
     if (!last)
-        return {};
+        return client;
     const QRect corner = deviceRect(*last, {}, dpr);
-    return {std::max(0, (static_cast<int>(width() * dpr) - corner.right() - 1) / 2),
-            std::max(0, (static_cast<int>(height() * dpr) - corner.bottom() - 1) / 2)};
+    return {corner.right() + 1, corner.bottom() + 1};
+}
+
+// A board smaller than the client (maximised, or before a resize settles) is centred.
+QPoint BoardView::deviceOrigin(qreal dpr) const
+{
+    const QSize board = boardSize(dpr);
+    return {std::max(0, (client.width() - board.width()) / 2), std::max(0, (client.height() - board.height()) / 2)};
+}
+
+// Under the client, as wide as the board, down to the window's bottom edge.
+QRect BoardView::deviceStrip(qreal dpr) const
+{
+    const int bottom = static_cast<int>(std::lround(height() * dpr));
+    return QRect(deviceOrigin(dpr).x(), client.height(), boardSize(dpr).width(), std::max(1, bottom - client.height()));
 }
 
 QRect BoardView::logicalRect(QRect device, qreal dpr)
@@ -59,6 +78,12 @@ void BoardView::updateCell(const WidgetModel::Cell& cell)
         return;
     lastUpdated = rect;
     update(rect);
+}
+
+QRect BoardView::stripArea() const
+{
+    const qreal dpr = devicePixelRatioF();
+    return logicalRect(deviceStrip(dpr), dpr);
 }
 
 void BoardView::paintEvent(QPaintEvent* event)
@@ -110,4 +135,7 @@ void BoardView::paintEvent(QPaintEvent* event)
             painter.drawRect(box.adjusted(0, 0, -1, -1));
         }
     }
+    const QRect stripBox = deviceStrip(dpr);
+    if (dirty.intersects(logicalRect(stripBox, dpr)))
+        strip.paint(painter, stripBox, dpr, QString::fromStdString(model.caption()));
 }

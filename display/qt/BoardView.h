@@ -1,17 +1,29 @@
-// Paints the cells the window keeps: fill, a one-pixel outline, circles for heads.
+// Paints the cells the window keeps (fill, a one-pixel outline, circles for heads)
+// and the caption's strip under them.
 #pragma once
+
+#include "CaptionStrip.h"
 
 #include "display/WidgetModel.h"
 
 #include <QWidget>
 
+// Covers the whole window and paints in device pixels, so the board's last row and
+// column and the strip's edge fall on whole pixels at any scale.
 class BoardView : public QWidget {
 public:
     BoardView(const WidgetModel& model, QWidget* parent);
 
+    // The client area the game lays out for, in device pixels, from the top left;
+    // the strip lies under it.
+    void setClient(QSize deviceClient);
+    int stripHeight() const { return strip.height(); }
+
     // Schedules the repaint of just that cell. The game changes a cell's properties
     // one call at a time; the cell joins the dirty region once.
     void updateCell(const WidgetModel::Cell& cell);
+    // Where the strip lands on screen in logical pixels; for repainting just that.
+    QRect stripArea() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -22,8 +34,12 @@ private:
     static int devicePitch(float logicalSize, qreal dpr);
     static QRect deviceRect(const WidgetModel::Cell& cell, QPoint origin, qreal dpr);
     static QRect logicalRect(QRect device, qreal dpr);
+    QSize boardSize(qreal dpr) const;
     QPoint deviceOrigin(qreal dpr) const;
+    QRect deviceStrip(qreal dpr) const;
 
     const WidgetModel& model;
+    CaptionStrip strip;
+    QSize client;
     QRect lastUpdated; // since the last paint
 };

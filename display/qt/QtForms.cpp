@@ -4,7 +4,9 @@
 #include "BoardView.h"
 #include "CaptionButton.h"
 #include "GameWindow.h"
+#include "devicePixels.h"
 #include "keymap.h"
+#include "x11window.h"
 
 #include "display/design.h"
 #include "display/keycodes.h"
@@ -33,9 +35,23 @@ QPushButton* makeButton(const char* name, const char* caption, QWidget* parent)
     return button;
 }
 
-QSize designClient()
+// The smallest board has one device pixel for each of its 50 cells a side.
+constexpr int smallestBoard = 50;
+
+bool onX11()
 {
-    return {static_cast<int>(design::clientWidth), static_cast<int>(design::clientHeight)};
+    return QGuiApplication::platformName() == QLatin1String("xcb");
+}
+
+// Only a window manager or a compositor reads size hints; other platforms complain.
+bool takesSizeHints()
+{
+    return onX11() || QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+int rounded(qreal pixels)
+{
+    return static_cast<int>(std::lround(pixels));
 }
 
 } // namespace
@@ -50,8 +66,10 @@ QtForms::QtForms() : win(std::make_unique<GameWindow>(*this))
     settle.setSingleShot(true);
     settle.setInterval(200);
     QObject::connect(&settle, &QTimer::timeout, win.get(), [this] { settleResize(); });
-    client = designClient();
-    win->resize(client);
+    // Created now, so that the size hints written before it is first shown reach it.
+    win->winId();
+    setClient(designClient());
+    win->resize(windowSizeFor(client));
 }
 
 QtForms::~QtForms() = default;
@@ -78,14 +96,61 @@ QWidget& QtForms::window() const
     return *win;
 }
 
+qreal QtForms::dpr() const
+{
+    return win->devicePixelRatioF();
+}
+
+// The game counts in logical pixels, the window in device pixels: at a scale of 1.25
+// the design client of 200 pixels is 250 device pixels.
 float QtForms::scaleWidth() const
 {
-    return static_cast<float>(client.width());
+    return static_cast<float>(client.width() / dpr());
 }
 
 float QtForms::scaleHeight() const
 {
-    return static_cast<float>(client.height());
+    return static_cast<float>(client.height() / dpr());
+}
+
+QSize QtForms::designClient() const
+{
+    return {rounded(design::clientWidth * dpr()), rounded(design::clientHeight * dpr())};
+}
+
+int QtForms::stripPixels() const
+{
+    return rounded(board->stripHeight() * dpr());
+}
+
+// The window holds the client and the strip under it. Qt sizes it in logical pixels
+// and rounds them to device pixels; rounding up here makes sure both fit, and the size
+// hints' base takes up a pixel left over.
+QSize QtForms::windowSizeFor(QSize deviceClient) const
+{
+    const qreal ratio = dpr();
+    const auto logical = [ratio](int device) { return static_cast<int>(std::ceil(device / ratio - 1e-6)); };
+    return {logical(deviceClient.width()), logical(deviceClient.height() + stripPixels())};
+}
+
+QSize QtForms::deviceSizeOf(QSize windowSize) const
+{
+    return {rounded(windowSize.width() * dpr()), rounded(windowSize.height() * dpr())};
+}
+
+QSize QtForms::realClient() const
+{
+    QSize device = x11WindowSize(*win);
+    if (device.isEmpty())
+        device = deviceSizeOf(win->size());
+    return {device.width(), std::max(0, device.height() - stripPixels())};
+}
+
+// Every cell is a whole number of device pixels, the same all over the board at any
+// scale; in the logical pixels the game counts in, that may be a fraction.
+float QtForms::cellSize(float requested) const
+{
+    return static_cast<float>(devicePixels(requested, dpr()) / dpr());
 }
 
 // A maximised or full-screen window keeps its size and shows the board centred.
@@ -96,43 +161,64 @@ bool QtForms::snapsToBoard() const
 
 void QtForms::setWidth(float twips)
 {
-    resizeClient({static_cast<int>(std::lround(design::clientFromOuterWidth(twips))), client.height()});
+    resizeClient({rounded(design::clientFromOuterWidth(twips) * dpr()), client.height()});
 }
 
 void QtForms::setHeight(float twips)
 {
-    resizeClient({client.width(), static_cast<int>(std::lround(design::clientFromOuterHeight(twips)))});
+    resizeClient({client.width(), rounded(design::clientFromOuterHeight(twips) * dpr())});
 }
 
-void QtForms::resizeClient(QSize size)
+void QtForms::resizeClient(QSize deviceSize)
 {
-    if (!snapsToBoard() || size == client)
+    if (!snapsToBoard() || deviceSize == client)
         return;
-    client = size;
-    // Set first: the answer may come from inside resize(). A window already that size
-    // gets no answer at all.
-    answerPending = win->size() != client;
-    win->resize(client);
+    setClient(deviceSize);
+    fitWindow();
+}
+
+void QtForms::setClient(QSize deviceSize)
+{
+    client = deviceSize;
+    board->setClient(client);
+}
+
+void QtForms::fitWindow()
+{
+    const QSize wanted = windowSizeFor(client);
+    if (snapsToBoard()) {
+        // Qt writes its own size hints just before it asks for a size, with an
+        // increment of a rounded logical pixel: 2 device pixels at a scale of 1.75, from
+        // which the size asked for may be unreachable. A base of that very size is not.
+        if (onX11())
+            win->setBaseSize(wanted);
+        // Set first: the answer may come from inside resize(). A window already that
+        // size gets no answer at all.
+        answerPending = win->size() != wanted;
+        if (answerPending)
+            win->resize(wanted);
+    }
     updateSizeHints();
 }
 
-// On X11 these let a drag of the frame step one pixel per cell, so the window
-// manager itself keeps the client a whole grid. Other platforms take no such hints.
+// A drag of the frame steps one cell at a time from a base of the strip, so the
+// window manager shows the board's size in cells. Qt writes its own hints on every
+// resize, so these follow each one.
 void QtForms::updateSizeHints()
 {
-    if (QGuiApplication::platformName() != QLatin1String("xcb") || !win->isVisible() || !exists())
+    if (!exists() || !takesSizeHints())
         return;
-    const int columns = std::max(1, static_cast<int>(std::lround(client.width() / cell(0).width)));
-    const int rows = std::max(1, static_cast<int>(std::lround(client.height() / cell(0).height)));
-    win->setBaseSize(0, 0);
-    win->setSizeIncrement(columns, rows);
-    win->setMinimumSize(columns, rows);
+    const QSize window = deviceSizeOf(windowSizeFor(client));
+    const QSize base = (window - client).expandedTo({0, 0});
+    const QSize cellPitch(devicePixels(cell(0).width, dpr()), devicePixels(cell(0).height, dpr()));
+    win->setMinimumSize(windowSizeFor({smallestBoard, smallestBoard}));
+    setX11SizeHints(*win, window, base, cellPitch, base + QSize(smallestBoard, smallestBoard));
 }
 
 void QtForms::windowResized(QSize size)
 {
     board->setGeometry(QRect(QPoint(), size));
-    if (size == client) {
+    if (size == windowSizeFor(client)) {
         answerPending = false;
         return;
     }
@@ -146,14 +232,17 @@ void QtForms::settleResize()
     if (hasEnded || !exists() || win->isMinimized())
         return;
     const QSize real = win->size();
-    if (real == client || real.isEmpty())
+    if (real == windowSizeFor(client) || real.isEmpty())
         return;
-    client = real;
+    // Another program may size the window below what its hints allow, down to the
+    // strip alone; the game lays out its smallest board then, not an empty client.
+    setClient(realClient().expandedTo({smallestBoard, smallestBoard}));
     holdSize = answerPending;
     answerPending = false;
     if (events)
         events->Form_Resize();
     holdSize = false;
+    updateSizeHints();
     board->update();
 }
 
@@ -178,10 +267,10 @@ void QtForms::show()
         buttonChanged(Button::pause);
         buttonChanged(Button::gameover);
         // Every board starts at the design size, unless the window is maximised.
-        client = snapsToBoard() ? QSize() : win->size();
-        resizeClient(designClient());
+        setClient(snapsToBoard() ? designClient() : realClient());
         if (events)
             events->Form_Load();
+        fitWindow();
         loading = false;
         board->update();
     }
@@ -248,7 +337,13 @@ void QtForms::buttonChanged(Button b)
     widget.raise();
 }
 
+// The strip repaints only when the text changes, as the title bar does.
 void QtForms::captionChanged()
 {
-    win->setWindowTitle(QString::fromStdString(caption()));
+    const QString text = QString::fromStdString(caption());
+    if (text == win->windowTitle())
+        return;
+    win->setWindowTitle(text);
+    if (!loading)
+        board->update(board->stripArea());
 }

@@ -36,19 +36,30 @@ public:
     void windowResized(QSize size);
     void windowLeft();
 
-    // For tests: what the timer is doing, and whether a resize is waiting to settle.
+    // For tests: what the timer is doing, whether a resize is waiting to settle, and
+    // the client the game lays out for, in device pixels.
     int timerInterval() const { return timer.isActive() ? timer.interval() : 0; }
     int timeToNextTick() const { return timer.isActive() ? timer.remainingTime() : -1; }
     bool resizePending() const { return settle.isActive(); }
+    QSize deviceClient() const { return client; }
 
 private:
+    float cellSize(float requested) const override;
     void cellPainted(CellIndex k) override;
     void cellMoved(CellIndex k) override;
     void buttonChanged(Button b) override;
     void captionChanged() override;
 
+    qreal dpr() const;
+    QSize designClient() const;
+    int stripPixels() const;
+    QSize windowSizeFor(QSize deviceClient) const;
+    QSize deviceSizeOf(QSize windowSize) const;
+    QSize realClient() const;
     bool snapsToBoard() const;
-    void resizeClient(QSize size);
+    void resizeClient(QSize deviceSize);
+    void setClient(QSize deviceSize);
+    void fitWindow();
     void settleResize();
     void updateSizeHints();
     QPushButton& pushButton(Button b) const { return *buttons[static_cast<int>(b)]; }
@@ -59,7 +70,7 @@ private:
     QTimer timer;
     QTimer settle;
     FormHandlers* events = nullptr;
-    QSize client;               // the client size the game lays out for
+    QSize client;               // the client the game lays out for, in device pixels
     int interval = 0;
     bool loading = false;       // inside a load: paint once when it is done
     bool answerPending = false; // asked the window manager for a size, no answer yet

@@ -52,7 +52,11 @@ done
 xdotool windowactivate --sync "$window"
 sleep 0.5
 wait_for settled_on_grid || fail "after the storm the window is $(xdotool getwindowgeometry "$window")"
-# Still responsive: one more resize is laid out.
+# Still responsive: one more resize is laid out. The window manager steps a size
+# asked for down to whole cells of the board the storm left, so the first request may
+# land short of 400; from there, cells are small enough for the second to reach it.
+xdotool windowsize "$window" 430 430
+sleep 0.5
 xdotool windowsize "$window" 430 430
 sleep 0.3
 is_400() { settled_on_grid && ((WIDTH == 400)); }

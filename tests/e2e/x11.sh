@@ -72,9 +72,12 @@ start_game() {
 }
 
 # True once the client is a square of whole cells, wider than the smallest board.
+# The caption's strip under the board is the height of the size hints' base.
 settled_on_grid() {
     eval "$(xdotool getwindowgeometry --shell "$window")"
-    ((WIDTH == HEIGHT && WIDTH % 50 == 0 && WIDTH >= ${1:-50}))
+    local strip
+    strip=$(xprop -id "$window" WM_NORMAL_HINTS | sed -n 's/.*base size: [0-9]* by \([0-9]*\)$/\1/p')
+    ((WIDTH == HEIGHT - strip && WIDTH % 50 == 0 && WIDTH >= ${1:-50}))
 }
 
 # Waits up to five seconds for the game to end, and sets its exit status.
@@ -100,4 +103,12 @@ steer() {
     xdotool key --clearmodifiers "$1"
     moved() { (($(score) > before)); }
     wait_for moved
+}
+
+# The window's size hints, as "BASE_W BASE_H INC_W INC_H" in device pixels.
+size_hints() {
+    local hints
+    hints=$(xprop -id "$window" WM_NORMAL_HINTS)
+    echo "$(sed -n 's/.*base size: \([0-9]*\) by \([0-9]*\)$/\1 \2/p' <<<"$hints")" \
+        "$(sed -n 's/.*resize increment: \([0-9]*\) by \([0-9]*\)$/\1 \2/p' <<<"$hints")"
 }

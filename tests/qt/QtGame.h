@@ -24,9 +24,11 @@ protected:
     }
 
     // Lays the board out for a bigger client, as a user's resize does once it settles.
+    // The caption's strip lies under the client.
     void resizeTo(int width, int height)
     {
-        forms().window().resize(width, height);
+        const int strip = forms().window().height() - static_cast<int>(forms().scaleHeight());
+        forms().window().resize(width, height + strip);
         ASSERT_TRUE(QTest::qWaitFor([&] { return !forms().resizePending(); }, 5000));
     }
 

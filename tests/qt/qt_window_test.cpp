@@ -17,7 +17,7 @@ TEST_F(QtGame, DrawsEveryRoleInItsColour)
     load();
     resizeTo(600, 600);
     ASSERT_EQ(forms().cell(0).width, 12);
-    ASSERT_EQ(forms().window().size(), QSize(600, 600));
+    ASSERT_EQ(forms().deviceClient(), QSize(600, 600));
     game.state.direction = Direction::right;
     tick();
 
@@ -152,14 +152,14 @@ TEST_F(QtGame, MaximisedWindowKeepsItsSizeAndCentresTheBoard)
     EXPECT_EQ(fromQColor(image.pixelColor(left + 1, top + 1)), colours::wall);
 }
 
-// Each cell keeps a whole number of device pixels, so at a scale of 1.5 a 5-pixel
-// cell is 7 device pixels wide everywhere rather than alternately 7 and 8.
+// Each cell keeps a whole number of device pixels, so at a scale of 1.5 a 4-pixel
+// cell is 6 device pixels wide everywhere rather than alternately 6 and 7, and the
+// client is exactly the board.
 TEST_F(QtGame, CellsAreUniformAtAFractionalScale)
 {
     load();
     if (forms().window().devicePixelRatioF() != 1.5)
         GTEST_SKIP() << "run with QT_SCALE_FACTOR=1.5";
-    resizeTo(250, 250);
     for (int column = 2; column <= 49; ++column) {
         const CellIndex k = cellOf({column, 10});
         const Colour colour = column % 2 ? rgb(255, 255, 0) : rgb(0, 0, 255);
@@ -168,9 +168,9 @@ TEST_F(QtGame, CellsAreUniformAtAFractionalScale)
         forms().setBlockVisible(k, true);
     }
     const QImage image = forms().window().grab().toImage();
-    ASSERT_EQ(image.width(), 375);
-    // 50 cells of 7 device pixels leave 25 for the margins round the centred board.
-    const int y = 12 + 9 * 7 + 3;
+    ASSERT_EQ(image.width(), 300);
+    ASSERT_EQ(forms().deviceClient(), QSize(300, 300));
+    const int y = 9 * 6 + 3;
     std::vector<int> runs{1};
     for (int x = 1; x < image.width(); ++x) {
         if (image.pixelColor(x, y) == image.pixelColor(x - 1, y))
@@ -178,9 +178,9 @@ TEST_F(QtGame, CellsAreUniformAtAFractionalScale)
         else
             runs.push_back(1);
     }
-    ASSERT_EQ(runs.size(), 52u) << "margin, wall, 48 cells, wall, margin";
-    for (std::size_t i = 1; i + 1 < runs.size(); ++i)
-        EXPECT_EQ(runs[i], 7) << "run " << i;
+    ASSERT_EQ(runs.size(), 50u) << "wall, 48 cells, wall";
+    for (std::size_t i = 0; i < runs.size(); ++i)
+        EXPECT_EQ(runs[i], 6) << "run " << i;
 }
 
 } // namespace

@@ -1,0 +1,26 @@
+// The caption's text on a one-line strip under the board.
+#pragma once
+
+#include <QFont>
+
+class QPainter;
+class QRect;
+class QString;
+
+// A title bar at the board's width cuts the caption down to "Snake…", and some show
+// no number at all, so the window's frame also carries the caption on a strip of its
+// own, below the cells the game lays out.
+class CaptionStrip {
+public:
+    CaptionStrip();
+
+    // In logical pixels: one line of text and its margins.
+    int height() const { return lineHeight; }
+
+    // The strip over its box in device pixels, on a painter that draws in them.
+    void paint(QPainter& painter, const QRect& deviceBox, qreal dpr, const QString& text) const;
+
+private:
+    QFont font;
+    int lineHeight;
+};
