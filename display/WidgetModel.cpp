@@ -10,6 +10,8 @@ void WidgetModel::loadDesign()
 {
     using namespace design;
     Widgets w;
+    // Room for any score, so that writing the caption on a tick never reallocates.
+    w.caption.reserve(captionCapacity);
     w.caption = design::caption;
     w.buttons[static_cast<int>(Button::pause)] = {false, pauseBox.left, pauseBox.top, pauseBox.width, pauseBox.height};
     w.buttons[static_cast<int>(Button::gameover)] = {false, gameoverBox.left, gameoverBox.top, gameoverBox.width,
@@ -47,7 +49,13 @@ const WidgetModel::Cell& WidgetModel::cell(CellIndex k) const
 
 bool WidgetModel::isLoaded(CellIndex k) const
 {
-    return k >= 0 && k < cellSlots && widgets().cells[k].has_value();
+    return loadedCell(k) != nullptr;
+}
+
+const WidgetModel::Cell* WidgetModel::loadedCell(CellIndex k) const
+{
+    const auto& cells = widgets().cells;
+    return k >= 0 && k < cellSlots && cells[k] ? &*cells[k] : nullptr;
 }
 
 int WidgetModel::loadedCells() const
@@ -66,9 +74,9 @@ const WidgetModel::ButtonState& WidgetModel::button(Button b) const
     return widgets().buttons[static_cast<int>(b)];
 }
 
-void WidgetModel::setCaption(const std::string& text)
+void WidgetModel::setCaption(std::string_view text)
 {
-    widgets().caption = text;
+    widgets().caption.assign(text);
     captionChanged();
 }
 

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -26,8 +27,9 @@ public:
     };
 
     static constexpr int cellSlots = 2501;
+    static constexpr std::size_t captionCapacity = 64;
 
-    void setCaption(const std::string& text) override;
+    void setCaption(std::string_view text) override;
 
     void loadBlock(CellIndex k) override;
     bool blockVisible(CellIndex k) const override { return cell(k).visible; }
@@ -54,6 +56,8 @@ public:
     const std::string& caption() const { return widgets().caption; }
     const Cell& cell(CellIndex k) const;
     bool isLoaded(CellIndex k) const;
+    const Cell* loadedCell(CellIndex k) const; // null when it is not loaded
+    std::span<const std::optional<Cell>> allCells() const { return widgets().cells; } // for a full scan
     int loadedCells() const;
     const ButtonState& button(Button b) const;
     bool exists() const { return state.has_value(); }

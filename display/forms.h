@@ -2,7 +2,7 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
+#include <string_view>
 
 // A board position: column + 50 * (row - 1); 0 is the hidden template cell.
 using CellIndex = std::int16_t;
@@ -26,7 +26,7 @@ public:
     virtual ~Forms() = default;
 
     // The window.
-    virtual void setCaption(const std::string& text) = 0;
+    virtual void setCaption(std::string_view text) = 0;
     virtual float scaleWidth() const = 0;
     virtual float scaleHeight() const = 0;
     virtual void setWidth(float twips) = 0;

@@ -20,7 +20,7 @@ void snakegame::init()
     if (state.newgame) {
         state.score = 0;
         state.progress = 0;
-        form.setCaption(scoreCaption(0));
+        form.setCaption(ScoreCaption(0).text());
     }
     state.havefood = false;
     state.newgame = false;

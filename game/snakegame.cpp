@@ -1,11 +1,6 @@
 // Small pieces every rule uses: addressing cells, painting them, drawing at random.
 #include "snakegame.h"
 
-std::string scoreCaption(std::int64_t score)
-{
-    return "Snake Game: " + std::to_string(score) + " pts.";
-}
-
 CellIndex snakegame::cellAt(int column, int row) const
 {
     return static_cast<CellIndex>(column + state.gridsize * (row - 1));
@@ -58,5 +53,5 @@ void snakegame::placeOn(CellIndex k, Colour colour)
 
 void snakegame::writeScore()
 {
-    form.setCaption(scoreCaption(state.score));
+    form.setCaption(ScoreCaption(state.score).text());
 }

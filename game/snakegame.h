@@ -2,15 +2,13 @@
 #pragma once
 
 #include "GameState.h"
+#include "ScoreCaption.h"
 #include "display/FormHandlers.h"
 #include "display/forms.h"
 #include "display/random.h"
 
 #include <cstdint>
 #include <optional>
-#include <string>
-
-std::string scoreCaption(std::int64_t score);
 
 class snakegame : public FormHandlers {
 public:

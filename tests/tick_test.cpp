@@ -1,6 +1,7 @@
 // The tick: the head moves, food comes and goes, the score and the trail advance.
 #include "GameFixture.h"
 
+#include <limits>
 #include <string>
 
 namespace {
@@ -95,9 +96,10 @@ TEST_F(Tick, ExpiryThresholdIsStrict)
 
 TEST(Caption, ShowsTheScoreAfterASpace)
 {
-    EXPECT_EQ(scoreCaption(0), "Snake Game: 0 pts.");
-    EXPECT_EQ(scoreCaption(1234), "Snake Game: 1234 pts.");
-    EXPECT_EQ(scoreCaption(10'000'000'000), "Snake Game: 10000000000 pts.");
+    EXPECT_EQ(ScoreCaption(0).text(), "Snake Game: 0 pts.");
+    EXPECT_EQ(ScoreCaption(1234).text(), "Snake Game: 1234 pts.");
+    EXPECT_EQ(ScoreCaption(10'000'000'000).text(), "Snake Game: 10000000000 pts.");
+    EXPECT_EQ(ScoreCaption(std::numeric_limits<std::int64_t>::max()).text(), "Snake Game: 9223372036854775807 pts.");
 }
 
 TEST_F(Tick, HeadSlotWrapsFrom5000To1)

@@ -19,23 +19,27 @@ public:
     void setClient(QSize deviceClient);
     int stripHeight() const { return strip.height(); }
 
-    // Where a cell, or the strip, lands on screen in logical pixels; for repainting
-    // just that.
-    QRect logicalRect(const WidgetModel::Cell& cell) const;
+    // Schedules the repaint of just that cell. The game changes a cell's properties
+    // one call at a time; the cell joins the dirty region once.
+    void updateCell(const WidgetModel::Cell& cell);
+    // Where the strip lands on screen in logical pixels; for repainting just that.
     QRect stripArea() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    int devicePitch(float logicalSize) const;
-    QPoint deviceOrigin() const;
-    QSize boardSize() const;
-    QRect deviceRect(const WidgetModel::Cell& cell, QPoint origin) const;
-    QRect deviceStrip() const;
-    QRect logicalRect(QRect device) const;
+    // The device pixel ratio is looked up once per paint or update and passed down:
+    // asking the widget for it costs more than the arithmetic it feeds.
+    static int devicePitch(float logicalSize, qreal dpr);
+    static QRect deviceRect(const WidgetModel::Cell& cell, QPoint origin, qreal dpr);
+    static QRect logicalRect(QRect device, qreal dpr);
+    QSize boardSize(qreal dpr) const;
+    QPoint deviceOrigin(qreal dpr) const;
+    QRect deviceStrip(qreal dpr) const;
 
     const WidgetModel& model;
     CaptionStrip strip;
     QSize client;
+    QRect lastUpdated; // since the last paint
 };

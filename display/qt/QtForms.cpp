@@ -2,6 +2,7 @@
 #include "QtForms.h"
 
 #include "BoardView.h"
+#include "CaptionButton.h"
 #include "GameWindow.h"
 #include "devicePixels.h"
 #include "keymap.h"
@@ -12,7 +13,6 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
-#include <QFontMetrics>
 #include <QPushButton>
 #include <QWidget>
 
@@ -20,21 +20,16 @@
 
 namespace {
 
-// A caption too wide for the design size breaks onto two lines, as a button on the
-// desktop the game was designed for does.
-QPushButton* makeButton(const char* name, const char* caption, const design::Box& box, QWidget* parent)
+// The style draws these captions within the buttons' own margins; a style sheet to
+// narrow them would cost most of a megabyte at start for no visible change.
+QPushButton* makeButton(const char* name, const char* caption, QWidget* parent)
 {
-    auto* button = new QPushButton(parent);
+    auto* button = new CaptionButton(QString::fromUtf8(caption), parent);
     button->setObjectName(QString::fromUtf8(name));
     QFont font(QString::fromUtf8(design::buttonFont));
     font.setPointSizeF(design::buttonPointSize);
     font.setWeight(QFont::Bold);
     button->setFont(font);
-    button->setStyleSheet(QStringLiteral("QPushButton { padding: 0px; }"));
-    QString text = QString::fromUtf8(caption);
-    if (QFontMetrics(font).horizontalAdvance(text) > box.width - 4)
-        text.replace(QLatin1Char(' '), QLatin1Char('\n'));
-    button->setText(text);
     button->setFocusPolicy(Qt::NoFocus);
     button->hide();
     return button;
@@ -64,9 +59,8 @@ int rounded(qreal pixels)
 QtForms::QtForms() : win(std::make_unique<GameWindow>(*this))
 {
     board = new BoardView(*this, win.get());
-    buttons[static_cast<int>(Button::pause)] = makeButton("pause", design::pauseCaption, design::pauseBox, win.get());
-    buttons[static_cast<int>(Button::gameover)] =
-        makeButton("gameover", design::gameoverCaption, design::gameoverBox, win.get());
+    buttons[static_cast<int>(Button::pause)] = makeButton("pause", design::pauseCaption, win.get());
+    buttons[static_cast<int>(Button::gameover)] = makeButton("gameover", design::gameoverCaption, win.get());
     timer.setTimerType(Qt::PreciseTimer);
     // A user's drag reports many sizes; the board is laid out once they stop.
     settle.setSingleShot(true);
@@ -331,7 +325,7 @@ void QtForms::windowLeft()
 void QtForms::cellPainted(CellIndex k)
 {
     if (!loading)
-        board->update(board->logicalRect(cell(k)));
+        board->updateCell(cell(k));
 }
 
 void QtForms::cellMoved(CellIndex)

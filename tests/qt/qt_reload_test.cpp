@@ -78,7 +78,7 @@ TEST_F(QtReload, LevelChangeRebuildsTheBoardInTheSameWindow)
     expectSameWindowInPlace();
     // The meal, the new board's first tick and the rest of the tick that ate it.
     EXPECT_EQ(game.state.score, scoreBefore + rules::mealPoints + 2);
-    EXPECT_EQ(harness.caption(), scoreCaption(game.state.score));
+    EXPECT_EQ(harness.caption(), ScoreCaption(game.state.score).text());
     EXPECT_EQ(forms().timerInterval(), 0) << "the new board waits for a key";
 
     for (Place wall : {Place{1, 1}, Place{50, 50}, Place{1, 30}, Place{50, 25}, Place{25, 1}, Place{25, 50}})

@@ -1,0 +1,18 @@
+// Fitting a button's caption, as a button on the desktop the game was designed for does.
+#include "CaptionButton.h"
+
+#include <QFontMetrics>
+
+CaptionButton::CaptionButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent), caption(caption)
+{
+}
+
+void CaptionButton::showEvent(QShowEvent* event)
+{
+    if (!fitted) {
+        fitted = true;
+        if (QFontMetrics(font()).horizontalAdvance(caption) > width() - 4)
+            setText(QString(caption).replace(QLatin1Char(' '), QLatin1Char('\n')));
+    }
+    QPushButton::showEvent(event);
+}

@@ -1,0 +1,18 @@
+// A push button whose caption breaks onto two lines when it is too wide for it.
+#pragma once
+
+#include <QPushButton>
+
+// The caption is measured when the button is first shown, at the size it has then:
+// measuring loads the font, which a window whose buttons stay hidden never needs.
+class CaptionButton : public QPushButton {
+public:
+    CaptionButton(const QString& caption, QWidget* parent);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    QString caption;
+    bool fitted = false;
+};
