@@ -2,6 +2,8 @@
 #pragma once
 
 #include <QFont>
+#include <QFontMetricsF>
+#include <QPen>
 
 class QPainter;
 class QRect;
@@ -21,6 +23,10 @@ public:
     void paint(QPainter& painter, const QRect& deviceBox, qreal dpr, const QString& text) const;
 
 private:
+    bool fits(const QString& text, qreal room) const;
+
     QFont font;
+    QFontMetricsF metrics;
     int lineHeight;
+    QPen inkPen; // made once: a pen made from a colour at each paint allocates
 };
