@@ -47,15 +47,17 @@ CaptionStrip::CaptionStrip()
 {
 }
 
-// Laying a text out to measure it costs as much as drawing it. Characters' own
-// advances cost nothing and differ from the laid-out width only by kerning, far less
-// than a character's width, so only a text that comes near the room is measured.
-bool CaptionStrip::fits(const QString& text, qreal room) const
+// Eliding lays the text out to measure it, which costs as much as drawing it. The
+// characters' own advances cost nothing and differ from the laid-out width only by
+// kerning, far less than a character's width, so a text well inside the room is
+// drawn as it is; one near the edge is left to elidedText, which keeps it whole if it
+// fits.
+bool CaptionStrip::fitsClearly(const QString& text, qreal room) const
 {
     qreal advances = 0;
     for (const QChar c : text)
         advances += metrics.horizontalAdvance(c);
-    return advances + metrics.averageCharWidth() <= room || metrics.horizontalAdvance(text) <= room;
+    return advances + metrics.averageCharWidth() <= room;
 }
 
 // The painter's state is not saved and restored, which costs allocations: the strip
@@ -66,11 +68,10 @@ void CaptionStrip::paint(QPainter& painter, const QRect& deviceBox, qreal dpr, c
     const QTransform device = painter.transform();
     painter.scale(dpr, dpr); // text in logical pixels, so it is hinted at the desktop's scale
     const QRectF box = QRectF(QPointF(deviceBox.topLeft()) / dpr, QSizeF(deviceBox.size()) / dpr).adjusted(margin, 0, -margin, 0);
-    if (painter.font() != font)
-        painter.setFont(font);
+    painter.setFont(font);
     painter.setPen(inkPen);
     // The baseline where drawText centres a line in a box.
     const QPointF baseline(box.left(), box.top() + (box.height() - metrics.height()) / 2 + metrics.ascent());
-    painter.drawText(baseline, fits(text, box.width()) ? text : metrics.elidedText(text, Qt::ElideRight, box.width()));
+    painter.drawText(baseline, fitsClearly(text, box.width()) ? text : metrics.elidedText(text, Qt::ElideRight, box.width()));
     painter.setTransform(device);
 }
