@@ -42,19 +42,36 @@ QFont captionFont()
 } // namespace
 
 CaptionStrip::CaptionStrip()
-    : font(captionFont()), lineHeight(static_cast<int>(std::ceil(QFontMetricsF(font).height() + 2 * margin)))
+    : font(captionFont()), metrics(font), lineHeight(static_cast<int>(std::ceil(metrics.height() + 2 * margin))),
+      inkPen(ink)
 {
 }
 
+// Eliding lays the text out to measure it, which costs as much as drawing it. The
+// characters' own advances cost nothing and differ from the laid-out width only by
+// kerning, far less than a character's width, so a text well inside the room is
+// drawn as it is; one near the edge is left to elidedText, which keeps it whole if it
+// fits.
+bool CaptionStrip::fitsClearly(const QString& text, qreal room) const
+{
+    qreal advances = 0;
+    for (const QChar c : text)
+        advances += metrics.horizontalAdvance(c);
+    return advances + metrics.averageCharWidth() <= room;
+}
+
+// The painter's state is not saved and restored, which costs allocations: the strip
+// is painted last and leaves the painter's transform as it found it.
 void CaptionStrip::paint(QPainter& painter, const QRect& deviceBox, qreal dpr, const QString& text) const
 {
     painter.fillRect(deviceBox, background);
-    painter.save();
+    const QTransform device = painter.transform();
     painter.scale(dpr, dpr); // text in logical pixels, so it is hinted at the desktop's scale
     const QRectF box = QRectF(QPointF(deviceBox.topLeft()) / dpr, QSizeF(deviceBox.size()) / dpr).adjusted(margin, 0, -margin, 0);
     painter.setFont(font);
-    painter.setPen(ink);
-    const QString shown = QFontMetricsF(font).elidedText(text, Qt::ElideRight, box.width());
-    painter.drawText(box, Qt::AlignLeft | Qt::AlignVCenter, shown);
-    painter.restore();
+    painter.setPen(inkPen);
+    // The baseline where drawText centres a line in a box.
+    const QPointF baseline(box.left(), box.top() + (box.height() - metrics.height()) / 2 + metrics.ascent());
+    painter.drawText(baseline, fitsClearly(text, box.width()) ? text : metrics.elidedText(text, Qt::ElideRight, box.width()));
+    painter.setTransform(device);
 }

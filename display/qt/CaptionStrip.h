@@ -2,6 +2,8 @@
 #pragma once
 
 #include <QFont>
+#include <QFontMetricsF>
+#include <QPen>
 
 class QPainter;
 class QRect;
@@ -16,11 +18,17 @@ public:
 
     // In logical pixels: one line of text and its margins.
     int height() const { return lineHeight; }
+    const QFont& textFont() const { return font; }
 
-    // The strip over its box in device pixels, on a painter that draws in them.
+    // The strip over its box in device pixels, on a painter that draws in them; the
+    // painter keeps the strip's font and pen.
     void paint(QPainter& painter, const QRect& deviceBox, qreal dpr, const QString& text) const;
 
 private:
+    bool fitsClearly(const QString& text, qreal room) const;
+
     QFont font;
+    QFontMetricsF metrics;
     int lineHeight;
+    QPen inkPen; // made once: a pen made from a colour at each paint allocates
 };

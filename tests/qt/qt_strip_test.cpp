@@ -9,10 +9,13 @@
 #include "display/qt/colour.h"
 #include "game/snakegame.h"
 
+#include <QFontMetricsF>
 #include <QPaintEvent>
 #include <QPainter>
 
 #include <gtest/gtest.h>
+
+#include <utility>
 
 namespace {
 
@@ -120,6 +123,36 @@ TEST_F(QtStrip, ShowsALongGamesScoreWhole)
     QImage blank(beyond.size(), QImage::Format_RGB32);
     blank.fill(beyond.pixel(beyond.width() - 1, 0));
     EXPECT_EQ(beyond, blank) << "no text past the design width";
+}
+
+// A text too wide for the strip ends in an ellipsis within the strip's margin, where
+// one that fits is drawn whole: each is compared with the same text on a strip twice
+// as wide.
+TEST_F(QtStrip, ElidesOnlyATextTooWideForTheStrip)
+{
+    CaptionStrip strip;
+    const auto painted = [&](int width, const QString& text) {
+        QImage image(width, strip.height(), QImage::Format_RGB32);
+        QPainter painter(&image);
+        strip.paint(painter, image.rect(), 1, text);
+        return image;
+    };
+    // The longest text that fits the room between the margins, and one a dot longer:
+    // the nearest either side of the edge.
+    const QFontMetricsF metrics(strip.textFont());
+    QString fitting = QStringLiteral("Snake Game: 9999999 pts.");
+    while (metrics.horizontalAdvance(fitting + QLatin1Char('.')) <= 200 - 2 * 3)
+        fitting += QLatin1Char('.');
+    const QString tooWide = fitting + QLatin1Char('.');
+    const std::pair<QString, bool> cases[] = {{QStringLiteral("Snake Game: 1 pts."), false}, {fitting, false}, {tooWide, true}};
+    for (const auto& [text, elided] : cases) {
+        const QImage shown = painted(200, text);
+        EXPECT_EQ(shown != painted(400, text).copy(shown.rect()), elided) << text.toStdString();
+        const QImage margin = shown.copy(shown.width() - 3, 0, 3, shown.height());
+        QImage blank(margin.size(), QImage::Format_RGB32);
+        blank.fill(shown.pixel(shown.width() - 1, 0));
+        EXPECT_EQ(margin, blank) << text.toStdString() << ": nothing is drawn into the strip's margin";
+    }
 }
 
 // From a bigger window, a new game and a new level both start at the design size.
