@@ -84,7 +84,17 @@ sizes=$(grep -o 'damage_buffer([0-9, ]*)' "$proto" | tr -d 'a-z_()' | awk -F', '
 damages=$(wc -l <<<"$sizes")
 small=$(awk '$1 <= 20 && $2 <= 20' <<<"$sizes" | wc -l)
 ((small >= 3)) || fail "no partial repaints on Wayland: $small small of $damages damaged areas"
-xdotool key --clearmodifiers q
+# Like the arrow above, a q that weston has not passed on is pressed again; under load
+# the sanitizer build also takes a while to check its memory on the way out.
+ended() { ! kill -0 "$game_pid" 2>/dev/null; }
+for _ in $(seq 3); do
+    xdotool key --clearmodifiers q
+    wait_for ended && break
+done
+if ! ended && command -v gdb >/dev/null; then
+    echo "The game is still running after q; its threads:" >&2
+    gdb -p "$game_pid" -batch -ex 'thread apply all bt 12' 2>/dev/null | grep -E '^(#|Thread)' >&2
+fi
 expect_clean_exit "q on Wayland"
 echo "Wayland: 200 x 200 board with a $strip-pixel strip; $small of $damages repaints partial"
 echo "1 passed, 0 failed"
