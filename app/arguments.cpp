@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // --help and --version, read before Qt so that neither needs a display.
 #include "arguments.h"
 

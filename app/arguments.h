@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The two requests the program answers without opening a window.
 #pragma once
 

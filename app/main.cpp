@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Starts the game in its window.
 #include "arguments.h"
 #include "scaleenv.h"

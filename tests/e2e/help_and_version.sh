@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # --help and --version answer on standard output with status 0 and need no display,
 # wherever they stand among other arguments.
 # Usage: help_and_version.sh PATH_TO_GAME VERSION
