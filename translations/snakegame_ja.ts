@@ -5,7 +5,7 @@
     <name>CaptionStrip</name>
     <message>
         <source>Arrows steer · P pauses · Q quits</source>
-        <translation>矢印キーで操作 · P で一時停止 · Q で終了</translation>
+        <translation>矢印で操作 · P 一時停止 · Q 終了</translation>
     </message>
 </context>
 <context>

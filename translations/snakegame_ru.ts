@@ -5,7 +5,7 @@
     <name>CaptionStrip</name>
     <message>
         <source>Arrows steer · P pauses · Q quits</source>
-        <translation>Стрелки — поворот · P — пауза · Q — выход</translation>
+        <translation>Стрелки ведут · P пауза · Q выход</translation>
     </message>
 </context>
 <context>
