@@ -2,6 +2,7 @@
 #include "arguments.h"
 #include "scaleenv.h"
 #include "startup.h"
+#include "utf8locale.h"
 
 #include "desktop/windowicon.h"
 #include "display/ClockRandom.h"
@@ -15,6 +16,7 @@ int main(int argc, char* argv[])
     if (const auto status = answerInformationRequest(argc, argv))
         return *status;
     dropUnusableScales();
+    useUtf8Characters();
     catchStartupFailure();
     QApplication app(argc, argv);
     startupSucceeded();
