@@ -16,26 +16,27 @@ failed=0
 locales=("-u LC_ALL -u LC_CTYPE LANG=C.UTF-8" "-u LC_ALL -u LC_CTYPE -u LANG" "-u LC_CTYPE LC_ALL=C"
     "-u LC_ALL -u LC_CTYPE LANG=xx_YY.UTF-8")
 
-# Runs the game with no usable display; expects status 1 and one line on stderr that
-# says it cannot open the window and names the display (or says none was set).
-expect_one_line_naming() {
-    local what=$1 named=$2 locale=$3
+# Runs the game with no usable display; expects status 1 and one line on stderr, this
+# one, which says the window cannot open and names the display (or says none is set).
+expect_line_and_status_1() {
+    local what=$1 line=$2 locale=$3
     shift 3
     local status=0
     # shellcheck disable=SC2086
     env $locale env "$@" "$game" >"$work/out" 2>"$work/err" || status=$?
-    if ((status != 1)) || [[ -s $work/out ]] || (($(wc -l <"$work/err") != 1)) ||
-        ! grep -q "^snakegame: cannot open the game's window: .*$named" "$work/err"; then
-        echo "FAILED: $what, env $locale: status $status, wanted 1 and one line naming '$named'; output:" >&2
+    if ((status != 1)) || [[ -s $work/out || $(cat "$work/err") != "$line" ]]; then
+        echo "FAILED: $what, env $locale: status $status, wanted 1 and the line '$line'; output:" >&2
         cat "$work/out" "$work/err" >&2
         failed=1
     fi
 }
 
+prefix="snakegame: cannot open the game's window: could not connect to display"
 for locale in "${locales[@]}"; do
-    expect_one_line_naming "no DISPLAY" "neither DISPLAY nor WAYLAND_DISPLAY is set" "$locale" \
+    expect_line_and_status_1 "no DISPLAY" "$prefix (neither DISPLAY nor WAYLAND_DISPLAY is set)" "$locale" \
         -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM
-    expect_one_line_naming "a display nobody serves" ":4242" "$locale" -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=:4242
+    expect_line_and_status_1 "a display nobody serves" "$prefix :4242" "$locale" \
+        -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=:4242
 
     # Unknown arguments: the game starts, quietly, and keeps running until it is stopped.
     status=0
