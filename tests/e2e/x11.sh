@@ -55,10 +55,10 @@ window_manager_ready() {
 # the desktop's portal and accessibility. It starts no service, so nothing runs
 # behind the script's back. Sets bus_pid and DBUS_SESSION_BUS_ADDRESS.
 start_bus() {
-    cat >"$work/bus.conf" <<'CONF'
+    cat >"$work/bus.conf" <<CONF
 <busconfig>
   <type>session</type>
-  <listen>unix:tmpdir=/tmp</listen>
+  <listen>unix:dir=$work</listen>
   <auth>EXTERNAL</auth>
   <policy context="default">
     <allow send_destination="*" eavesdrop="true"/>
