@@ -82,9 +82,16 @@ CONF
 # Sets xvfb_pid; with --no-wm, starts no window manager, and with --no-bus, no session
 # bus either, as on a bare X server.
 start_x() {
+    local wm=true bus=true option
+    for option in "$@"; do
+        case $option in
+        --no-wm) wm=false ;;
+        --no-bus) bus=false ;;
+        esac
+    done
     require_tools
     unset DBUS_SESSION_BUS_ADDRESS
-    [[ ${1:-} == --no-bus || ${2:-} == --no-bus ]] || start_bus
+    if $bus; then start_bus; fi
     rm -f "$work/display" # a display started before must not be taken for this one
     Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
     xvfb_pid=$!
@@ -99,7 +106,7 @@ start_x() {
         fail "Xvfb does not answer on $DISPLAY: $(tail -1 "$work/xdpyinfo.log") $(cat "$work/xvfb.log")"
     # Started beside other servers, Xvfb may still turn a client away for a moment
     # after it first answers; the window manager's start gives it that moment.
-    if [[ ${1:-} == --no-wm ]]; then sleep 1; else start_wm; fi
+    if $wm; then start_wm; else sleep 1; fi
 }
 
 # Starts openbox and waits until it manages windows; sets wm_pid. On a busy machine
