@@ -3,6 +3,7 @@
 #include "arguments.h"
 #include "scaleenv.h"
 #include "startup.h"
+#include "utf8locale.h"
 
 #include "desktop/windowicon.h"
 #include "display/ClockRandom.h"
@@ -20,6 +21,7 @@ int main(int argc, char* argv[])
     if (const auto status = answerInformationRequest(argc, argv, translator))
         return *status;
     dropUnusableScales();
+    useUtf8Characters();
     catchStartupFailure();
     QApplication app(argc, argv);
     startupSucceeded();

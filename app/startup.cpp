@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 #include <cstdio>
@@ -21,6 +22,23 @@ struct Message {
 QtMessageHandler previous = nullptr;
 QList<Message> held;
 
+// Qt's complaint, with the display it was to open added where it does not say which:
+// with DISPLAY unset, Qt says it "could not connect to display " and names none.
+QString namingTheDisplay(const QString& complaint)
+{
+    QStringList displays;
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+        const QString value = qEnvironmentVariable(variable);
+        if (!value.isEmpty() && complaint.contains(value))
+            return complaint;
+        if (!value.isEmpty())
+            displays.append(QString::fromLatin1(variable) + QLatin1Char('=') + value);
+    }
+    if (displays.isEmpty())
+        return complaint + QStringLiteral(" (neither DISPLAY nor WAYLAND_DISPLAY is set)");
+    return complaint + QStringLiteral(" (") + displays.join(QStringLiteral(", ")) + QLatin1Char(')');
+}
+
 // Held back until startup is decided: on failure only the first one is told, on
 // success all of them are, as Qt would have told them.
 void holdStartupMessage(QtMsgType type, const QMessageLogContext& context, const QString& text)
@@ -31,7 +49,7 @@ void holdStartupMessage(QtMsgType type, const QMessageLogContext& context, const
     }
     const QString first = held.isEmpty() ? text : held.first().text;
     std::fprintf(stderr, "snakegame: cannot open the game's window: %s\n",
-                 first.section(QLatin1Char('\n'), 0, 0).trimmed().toLocal8Bit().constData());
+                 namingTheDisplay(first.section(QLatin1Char('\n'), 0, 0).trimmed()).toLocal8Bit().constData());
     std::_Exit(1);
 }
 

@@ -10,11 +10,20 @@ namespace {
 
 std::atomic<std::int64_t> counted{0};
 
-class Counter : public benchmark::MemoryManager {
+// Benchmark 1.7 requires Stop(Result*) as well as Stop(Result&), and 1.8 dropped
+// it. Declared here without override, it overrides the old one where there is one
+// and is an overload of its own where there is not, so one form builds with both.
+class PointerStop : public benchmark::MemoryManager {
 public:
+    using MemoryManager::Stop;
+    virtual void Stop(Result* result) { Stop(*result); }
+};
+
+class Counter : public PointerStop {
+public:
+    using PointerStop::Stop;
     void Start() override { counted = 0; }
     void Stop(Result& result) override { result.num_allocs = counted; }
-    void Stop(Result* result) override { Stop(*result); }
 };
 
 Counter counter;

@@ -8,7 +8,8 @@ game=$1
 source "$(dirname "$0")/x11.sh"
 
 # With no window manager nobody activates windows: the game gets the focus directly.
-start_x --no-wm
+# A bare X server has no session bus either, which the game must do without.
+start_x --no-wm --no-bus
 start_game
 xdotool windowfocus --sync "$window"
 steer Right || fail "the game did not take an arrow key: $(title)"

@@ -16,8 +16,8 @@ checked=0
 # board_h, pitch, strip and ink.
 measure_board() {
     local line
-    line=$(QT_QPA_PLATFORM=xcb QT_ENABLE_HIGHDPI_SCALING=0 "$picture" --grab --save "$work/last.png" 2>/dev/null) ||
-        fail "$1: $line"
+    line=$(QT_QPA_PLATFORM=xcb QT_ENABLE_HIGHDPI_SCALING=0 "$picture" --grab --save "$work/last.png" 2>"$work/picture.log") ||
+        fail "$1: board_picture: $line $(cat "$work/picture.log")"
     read -r _ board_x board_y board_w board_h _ pitch _ strip _ ink <<<"$line"
 }
 

@@ -12,6 +12,7 @@ game=$(realpath "$1")
 picture=$(realpath "$2")
 source "$(dirname "$0")/x11.sh"
 require_tools weston weston-debug weston-screenshooter
+start_bus
 export XDG_RUNTIME_DIR=$work/headless-runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 unset QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS
@@ -46,7 +47,7 @@ start_wayland_game() {
 design_board_shown() {
     rm -f "$work"/wayland-screenshot-*.png
     (cd "$work" && weston-screenshooter) || fail "weston-screenshooter failed"
-    line=$(QT_QPA_PLATFORM=offscreen "$picture" "$work"/wayland-screenshot-*.png 2>/dev/null) || return 1
+    line=$(QT_QPA_PLATFORM=offscreen "$picture" "$work"/wayland-screenshot-*.png 2>"$work/picture.log") || return 1
     read -r _ _ _ board_w board_h _ pitch _ strip _ ink <<<"$line"
     ((board_w == 200 && board_h == 200 && pitch == 4))
 }
@@ -54,7 +55,8 @@ design_board_shown() {
 start_weston headless
 start_wayland_game headless
 line=""
-wait_for design_board_shown || fail "on weston the screenshot shows '$line', wanted a 200 x 200 board of 4-pixel cells"
+wait_for design_board_shown ||
+    fail "on weston the screenshot shows '$line' $(cat "$work/picture.log"), wanted a 200 x 200 board of 4-pixel cells"
 ((strip > 0 && ink > 20)) || fail "on weston the strip is $strip pixels high with $ink of text"
 [[ ! -s $work/game.log ]] || fail "the program printed warnings on Wayland"
 kill "$game_pid" "$weston_pid"

@@ -35,7 +35,7 @@ wait_for() {
 # developer's machine, and as a failure under CI, where they must run.
 require_tools() {
     local tool missing=()
-    for tool in Xvfb openbox xdotool xprop xwininfo xdpyinfo python3 "$@"; do
+    for tool in Xvfb openbox xdotool xprop xwininfo xdpyinfo dbus-daemon python3 "$@"; do
         command -v "$tool" >/dev/null || missing+=("$tool")
     done
     ((${#missing[@]} == 0)) && return 0
@@ -52,24 +52,62 @@ window_manager_ready() {
     [[ -n $check ]] && xprop -id "$check" _NET_SUPPORTING_WM_CHECK >/dev/null 2>&1
 }
 
+# A session bus of the script's own, as a desktop gives its programs: Qt asks it for
+# the desktop's portal and accessibility. It starts no service, so nothing runs
+# behind the script's back. Sets bus_pid and DBUS_SESSION_BUS_ADDRESS.
+start_bus() {
+    cat >"$work/bus.conf" <<CONF
+<busconfig>
+  <type>session</type>
+  <listen>unix:dir=$work</listen>
+  <auth>EXTERNAL</auth>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+CONF
+    rm -f "$work/bus"
+    dbus-daemon --config-file="$work/bus.conf" --nofork --nopidfile --print-address=3 3>"$work/bus" \
+        >"$work/dbus.log" 2>&1 &
+    bus_pid=$!
+    pids+=($!)
+    bus_known() { [[ -s $work/bus ]]; }
+    wait_for bus_known || fail "dbus-daemon did not start: $(cat "$work/dbus.log")"
+    DBUS_SESSION_BUS_ADDRESS=$(head -1 "$work/bus")
+    export DBUS_SESSION_BUS_ADDRESS
+}
+
 # Xvfb picks a free display itself, so several of these scripts can run at once.
-# Sets xvfb_pid; with --no-wm, starts no window manager.
+# Sets xvfb_pid; with --no-wm, starts no window manager, and with --no-bus, no session
+# bus either, as on a bare X server.
 start_x() {
+    local wm=true bus=true option
+    for option in "$@"; do
+        case $option in
+        --no-wm) wm=false ;;
+        --no-bus) bus=false ;;
+        esac
+    done
     require_tools
+    unset DBUS_SESSION_BUS_ADDRESS
+    if $bus; then start_bus; fi
     rm -f "$work/display" # a display started before must not be taken for this one
     Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
     xvfb_pid=$!
     pids+=($!)
     display_known() { [[ -s $work/display ]]; }
-    wait_for display_known || fail "Xvfb did not start"
+    wait_for display_known || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
     export DISPLAY=:$(head -1 "$work/display")
     export XDG_RUNTIME_DIR=$work/runtime
     mkdir -p -m 700 "$XDG_RUNTIME_DIR"
     unset QT_QPA_PLATFORM QT_SCALE_FACTOR
-    wait_for xdpyinfo >/dev/null 2>&1 || fail "Xvfb does not answer on $DISPLAY"
+    wait_for xdpyinfo >/dev/null 2>"$work/xdpyinfo.log" ||
+        fail "Xvfb does not answer on $DISPLAY: $(tail -1 "$work/xdpyinfo.log") $(cat "$work/xvfb.log")"
     # Started beside other servers, Xvfb may still turn a client away for a moment
     # after it first answers; the window manager's start gives it that moment.
-    if [[ ${1:-} == --no-wm ]]; then sleep 1; else start_wm; fi
+    if $wm; then start_wm; else sleep 1; fi
 }
 
 # Starts openbox and waits until it manages windows; sets wm_pid. On a busy machine

@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <utility>
 
 namespace {
@@ -50,7 +51,14 @@ protected:
         game.Timer1_Timer();
     }
 
-    BoardView& view() { return *forms().window().findChild<BoardView*>(); }
+    // BoardView has no Q_OBJECT, which findChild needs of the class it looks for.
+    BoardView& view()
+    {
+        for (QWidget* widget : forms().window().findChildren<QWidget*>())
+            if (auto* board = dynamic_cast<BoardView*>(widget))
+                return *board;
+        throw std::logic_error("the window has no board");
+    }
 
     // The strip as the window shows it, and as it would show the title bar's text.
     QImage shownStrip()
