@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The characters' encoding, made UTF-8 before Qt starts.
 #include "utf8locale.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The characters' encoding, made UTF-8 before Qt starts.
 #pragma once
 
