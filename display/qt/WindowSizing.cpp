@@ -16,8 +16,8 @@
 
 namespace {
 
-// The smallest board has one device pixel for each of its 50 cells a side.
-constexpr int smallestBoard = 50;
+// Every board is 50 cells a side: the smallest has one device pixel a cell.
+constexpr int cellsASide = 50;
 
 bool onX11()
 {
@@ -46,6 +46,7 @@ WindowSizing::WindowSizing(QWidget& window, BoardView& board, const WidgetModel&
     QObject::connect(&settle, &QTimer::timeout, &window, [this] { settleResize(); });
     // Created now, so that the size hints written before it is first shown reach it.
     window.winId();
+    setX11Background(window, 0, 0, 0);
     setClient(designClient());
     window.resize(windowSizeFor(client));
 }
@@ -83,6 +84,20 @@ int WindowSizing::stripPixels() const
     return rounded(board.stripHeight() * dpr());
 }
 
+// Qt sizes the window in logical pixels, and at some scales cannot paint every device
+// size: at 1.75 a window the window manager makes 300 device pixels wide is 171
+// logical pixels, painted as 299. There the window keeps a device pixel to the right
+// of the board, so every size a drag stops at shows the whole board; a row left over
+// at the bottom is cleared to the window's black background, under the strip.
+int WindowSizing::spareColumn() const
+{
+    const qreal ratio = dpr();
+    for (int device = 1; device <= 4 * cellsASide; ++device)
+        if (rounded(rounded(device / ratio) * ratio) < device)
+            return 1;
+    return 0;
+}
+
 // The window holds the client and the strip under it. Qt sizes it in logical pixels
 // and rounds them to device pixels; rounding up here makes sure both fit, and the size
 // hints' base takes up a pixel left over.
@@ -90,7 +105,7 @@ QSize WindowSizing::windowSizeFor(QSize deviceClient) const
 {
     const qreal ratio = dpr();
     const auto logical = [ratio](int device) { return static_cast<int>(std::ceil(device / ratio - 1e-6)); };
-    return {logical(deviceClient.width()), logical(deviceClient.height() + stripPixels())};
+    return {logical(deviceClient.width() + spareColumn()), logical(deviceClient.height() + stripPixels())};
 }
 
 QSize WindowSizing::deviceSizeOf(QSize windowSize) const
@@ -130,14 +145,19 @@ void WindowSizing::setOuterHeight(float twips)
 void WindowSizing::startBoard()
 {
     setClient(snapsToBoard() ? designClient() : realClient());
+    layingOut = true;
 }
 
+// The game writes the width and then the height; while it lays a board out, the
+// window is fitted once, to both, when it is done.
 void WindowSizing::resizeClient(QSize deviceSize)
 {
     if (!snapsToBoard() || deviceSize == client)
         return;
     setClient(deviceSize);
-    fitWindow();
+    clientMoved = true;
+    if (!layingOut)
+        fitWindow();
 }
 
 void WindowSizing::setClient(QSize deviceSize)
@@ -146,43 +166,53 @@ void WindowSizing::setClient(QSize deviceSize)
     board.setClient(client);
 }
 
+// A window the window manager already stepped to the board and the hints' base is
+// left as it is: asked for in logical pixels, it could move by a pixel or two.
 void WindowSizing::fitWindow()
 {
-    const QSize wanted = windowSizeFor(client);
+    layingOut = false;
     if (snapsToBoard()) {
-        // Qt writes its own size hints just before it asks for a size, with an
-        // increment of a rounded logical pixel: 2 device pixels at a scale of 1.75, from
-        // which the size asked for may be unreachable. A base of that very size is not.
-        if (onX11())
-            window.setBaseSize(wanted);
-        // Set first: the answer may come from inside resize(). A window already that
-        // size gets no answer at all.
-        answerPending = window.size() != wanted;
-        if (answerPending)
-            window.resize(wanted);
+        const QSize real = x11WindowSize(window);
+        if (answerPending || real.isEmpty() || real != client + base)
+            askFor(windowSizeFor(client));
     }
     updateSizeHints();
 }
 
-// A drag of the frame steps one cell at a time from a base of the strip, so the
-// window manager shows the board's size in cells. Qt writes its own hints on every
-// resize, so these follow each one. A window filling the screen keeps the hints of
-// the board it had before: the window manager restores it through them, and the
-// bigger cells' step would cut it down to fewer, smaller cells.
+void WindowSizing::askFor(QSize wanted)
+{
+    // Qt writes its own size hints just before it asks for a size, with an increment
+    // of a rounded logical pixel: 2 device pixels at a scale of 1.75, from which the
+    // size asked for may be unreachable. A base of that very size is not.
+    if (onX11())
+        window.setBaseSize(wanted);
+    base = (deviceSizeOf(wanted) - client).expandedTo({0, 0});
+    // Set first: the answer may come from inside resize(). A window already that size
+    // gets no answer at all.
+    answerPending = window.size() != wanted;
+    if (answerPending)
+        window.resize(wanted);
+}
+
+// A drag of the frame steps one device pixel a cell, 50 device pixels, from a base of
+// the strip and the pixels Qt's rounding leaves over, and keeps the client square:
+// every size it stops at holds a whole board, and the window manager shows the cell's
+// size in pixels. Qt writes its
+// own hints on every resize, so these follow each one. A window filling the screen
+// keeps the hints of the board it had before: the window manager restores it through
+// them.
 void WindowSizing::updateSizeHints()
 {
-    if (!model.exists() || !takesSizeHints() || fillsScreen())
+    if (!takesSizeHints() || fillsScreen())
         return;
-    const QSize device = deviceSizeOf(windowSizeFor(client));
-    const QSize base = (device - client).expandedTo({0, 0});
-    const WidgetModel::Cell& cell = model.cell(0);
-    const QSize cellPitch(devicePixels(cell.width, dpr()), devicePixels(cell.height, dpr()));
-    window.setMinimumSize(windowSizeFor({smallestBoard, smallestBoard}));
-    setX11SizeHints(window, device, base, cellPitch, base + QSize(smallestBoard, smallestBoard));
+    const QSize step(cellsASide, cellsASide);
+    window.setMinimumSize(windowSizeFor(step));
+    setX11SizeHints(window, client + base, base, step, base + step);
 }
 
 void WindowSizing::windowResized(QSize size)
 {
+    clearX11Beyond(window, deviceSizeOf(size));
     if (size == windowSizeFor(client)) {
         answerPending = false;
         return;
@@ -201,12 +231,18 @@ void WindowSizing::settleResize()
         return;
     // Another program may size the window below what its hints allow, down to the
     // strip alone; the game lays out its smallest board then, not an empty client.
-    setClient(realClient().expandedTo({smallestBoard, smallestBoard}));
+    setClient(realClient().expandedTo({cellsASide, cellsASide}));
     holdSize = answerPending;
     answerPending = false;
+    layingOut = true;
+    clientMoved = false;
     layOut();
     holdSize = false;
-    updateSizeHints();
+    layingOut = false;
+    if (clientMoved)
+        fitWindow();
+    else
+        updateSizeHints();
     board.update();
 }
 

@@ -45,12 +45,14 @@ public:
 private:
     QSize designClient() const;
     int stripPixels() const;
+    int spareColumn() const;
     QSize windowSizeFor(QSize deviceClient) const;
     QSize deviceSizeOf(QSize windowSize) const;
     QSize realClient() const;
     bool fillsScreen() const;
     bool snapsToBoard() const;
     void resizeClient(QSize deviceSize);
+    void askFor(QSize wanted);
     void setClient(QSize deviceSize);
     void settleResize();
 
@@ -60,7 +62,10 @@ private:
     std::function<void()> layOut;
     QTimer settle;
     QSize client;               // the client the game lays out for, in device pixels
+    QSize base;                 // the window around it, in the size hints
     bool answerPending = false; // asked the window manager for a size, no answer yet
     bool holdSize = false;      // it answered with another size: keep that one
+    bool layingOut = false;     // the game is laying a board out
+    bool clientMoved = false;   // and gave the client another size
     bool stopped = false;
 };

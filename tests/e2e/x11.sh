@@ -205,3 +205,25 @@ size_hints() {
     echo "$(sed -n 's/.*base size: \([0-9]*\) by \([0-9]*\)$/\1 \2/p' <<<"$hints")" \
         "$(sed -n 's/.*resize increment: \([0-9]*\) by \([0-9]*\)$/\1 \2/p' <<<"$hints")"
 }
+
+# The board as a picture of the screen shows it, read by board_picture at $picture:
+# sets board_x, board_y, board_w, board_h, pitch, strip and ink.
+measure_board() {
+    local line
+    line=$(QT_QPA_PLATFORM=xcb QT_ENABLE_HIGHDPI_SCALING=0 "$picture" --grab --save "$work/last.png" 2>/dev/null) ||
+        fail "$1: $line"
+    read -r _ board_x board_y board_w board_h _ pitch _ strip _ ink <<<"$line"
+}
+
+# How many of a window's $2 device pixels Qt paints at a scale of $1: it sizes the
+# window in logical pixels, so at 1.75 a window 440 pixels high is painted as 439.
+painted_pixels() {
+    awk -v s="$1" -v d="$2" 'BEGIN { p = int(int(d / s + 0.5) * s + 0.5); print (p < d ? p : d) }'
+}
+
+# 1 at a scale where Qt cannot paint every device size, and the window keeps a
+# device pixel or two to the right of the board; 0 elsewhere.
+spare_column() {
+    awk -v s="$1" 'BEGIN { for (d = 1; d <= 200; d++) if (int(int(d / s + 0.5) * s + 0.5) < d) { print 1; exit }
+        print 0 }'
+}
