@@ -1,4 +1,5 @@
-// The two requests the program answers without opening a window.
+// The command line: two requests the program answers without opening a window, and
+// how it draws.
 #pragma once
 
 #include <optional>
@@ -6,3 +7,6 @@
 // Prints the usage text for --help, or the version for --version, and returns the
 // exit status; for any other command line, returns nothing, and the game starts.
 std::optional<int> answerInformationRequest(int argc, char* argv[]);
+
+// Whether the board is to be drawn in the high-contrast palette.
+bool asksForHighContrast(int argc, char* argv[]);

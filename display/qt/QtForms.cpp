@@ -100,6 +100,12 @@ void QtForms::windowResized(QSize size)
     sizing.windowResized(size);
 }
 
+void QtForms::useHighContrast()
+{
+    board->useHighContrast();
+    board->update();
+}
+
 // In place: the top-level window stays where it is and keeps the focus, so a new
 // board never makes it vanish, flash or move.
 void QtForms::unload()

@@ -24,6 +24,8 @@ public:
 
     void connect(FormHandlers& handlers);
     QWidget& window() const;
+    // Draws every role of the board in the high-contrast palette.
+    void useHighContrast();
 
     float scaleWidth() const override;
     float scaleHeight() const override;
