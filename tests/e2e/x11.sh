@@ -90,9 +90,9 @@ window_shown() { [[ -n $(find_window) ]]; }
 title() { xdotool getwindowname "$window"; }
 score() { title | sed -n 's/^Snake Game: \([0-9]*\) pts\.$/\1/p'; }
 
-# Starts the game and sets game_pid and window.
+# Starts the game, with any arguments given, and sets game_pid and window.
 start_game() {
-    "$game" >"$work/game.log" 2>&1 &
+    "$game" "$@" >"$work/game.log" 2>&1 &
     game_pid=$!
     pids+=("$game_pid")
     wait_for window_shown || fail "no game window appeared"
