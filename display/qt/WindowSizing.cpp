@@ -166,8 +166,9 @@ void WindowSizing::setClient(QSize deviceSize)
     board.setClient(client);
 }
 
-// A window the window manager already stepped to the board and the hints' base is
-// left as it is: asked for in logical pixels, it could move by a pixel or two.
+// A window that the window manager has already stepped to the board and the hints'
+// base is left as it is: asked for again in logical pixels, it could move by a pixel
+// or two.
 void WindowSizing::fitWindow()
 {
     layingOut = false;
@@ -197,10 +198,9 @@ void WindowSizing::askFor(QSize wanted)
 // A drag of the frame steps one device pixel a cell, 50 device pixels, from a base of
 // the strip and the pixels Qt's rounding leaves over, and keeps the client square:
 // every size it stops at holds a whole board, and the window manager shows the cell's
-// size in pixels. Qt writes its
-// own hints on every resize, so these follow each one. A window filling the screen
-// keeps the hints of the board it had before: the window manager restores it through
-// them.
+// size in pixels. Qt writes its own hints on every resize, so these follow each one.
+// A window filling the screen keeps the hints of the board it had before: the window
+// manager restores it through them.
 void WindowSizing::updateSizeHints()
 {
     if (!takesSizeHints() || fillsScreen())
