@@ -23,13 +23,12 @@ drag_by() {
     xdotool mouseup 1
     local stopped
     stopped=$(geometry)
-    read -r base_w base_h inc_w inc_h <<<"$(size_hints)"
+    read -r base_w base_h _ <<<"$(size_hints)"
     client_geometry
     local board=$((W - base_w))
     ((board == WH - base_h && board % 50 == 0)) ||
         fail "$what: stopped at $W x $WH, not a whole board over a base of $base_w x $base_h"
     # Past the settling of a resize and the layout after it.
-    local _
     for _ in $(seq 10); do
         sleep 0.1
         [[ $(geometry) == "$stopped" ]] || fail "$what: the window moved after the drag, from $stopped to $(geometry)"
