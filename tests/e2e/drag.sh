@@ -21,6 +21,9 @@ drag_by() {
     xdotool mousemove "$grip_x" "$grip_y" mousedown 1
     for step in $(seq 1 10); do xdotool mousemove $((grip_x + dx * step / 10)) $((grip_y + dy * step / 10)); done
     xdotool mouseup 1
+    # Openbox ends the drag a moment after the button is let go; the game lays a size
+    # out only once it has held for 200 ms.
+    sleep 0.1
     local stopped
     stopped=$(geometry)
     read -r base_w base_h _ <<<"$(size_hints)"
