@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The floor's board: cells filled and outlined, the head a circle, three cells
 // repainted per tick.
 #include "FloorWindow.h"

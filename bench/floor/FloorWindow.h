@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The floor the game is measured against: the least a Qt Widgets program does to
 // show a 50 x 50 board of 4-pixel cells, move a snake on it every 75 ms and write the
 // count in its title.

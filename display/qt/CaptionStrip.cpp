@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The strip's font, its size, and its painting.
 #include "CaptionStrip.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window's sizing in device pixels, with size hints the window manager steps by.
 #include "WindowSizing.h"
 

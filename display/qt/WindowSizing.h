@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window's size: the client the game lays out for, in device pixels, the size
 // asked of the window manager around it, and the size hints that step a drag.
 #pragma once

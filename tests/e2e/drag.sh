@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Drags of the frame's bottom-right grip under Xvfb and openbox, as a hand moves it,
 # at desktop scales from 1 to 2: every drag stops on a whole board, a square of 50
 # whole cells with the strip under it, and nothing moves once the mouse is let go.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The real program with --high-contrast under Xvfb and openbox: the walls and the
 # head show the high-contrast colours, the rules play as ever, and q ends it cleanly;
 # without the option the walls are the game's own red.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The colour figures: sRGB to linear light, CIE Lab (D65), CIEDE2000, Machado 2009.
 #include "colourVision.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Figures for telling colours apart: WCAG's contrast ratio, CIEDE2000 differences, and
 // Machado's (2009) simulations of colour blindness at full severity, in linear RGB.
 #pragma once

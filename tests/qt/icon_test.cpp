@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The icon's small renderings, as the window carries them: drawn on whole pixels, so
 // every pixel is one of the drawing's five colours or clear, and the body, the head
 // and the food each show.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The high-contrast board, read from the pixels the window paints: every role in its
 // colour, each at least 3:1 against the black board, every two at least 20 apart in
 // CIEDE2000 for every kind of sight; the game's own colours stay in its cells.
