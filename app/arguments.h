@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
-// The two requests the program answers without opening a window.
+// The command line: two requests the program answers without opening a window, and
+// how it draws.
 #pragma once
 
 #include <optional>
@@ -10,3 +11,6 @@ class QTranslator;
 // --version, and returns the exit status; for any other command line, returns
 // nothing, and the game starts.
 std::optional<int> answerInformationRequest(int argc, char* argv[], const QTranslator& translator);
+
+// Whether the board is to be drawn in the high-contrast palette.
+bool asksForHighContrast(int argc, char* argv[]);

@@ -30,6 +30,8 @@ int main(int argc, char* argv[])
     QApplication::setWindowIcon(windowIcon());
 
     QtForms forms;
+    if (asksForHighContrast(argc, argv))
+        forms.useHighContrast();
     ClockRandom random;
     snakegame game(forms, random);
     forms.connect(game);

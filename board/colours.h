@@ -4,6 +4,8 @@
 
 #include "display/forms.h"
 
+#include <array>
+
 namespace colours {
 
 inline constexpr Colour wall = rgb(255, 0, 0); // the template's own colour
@@ -13,5 +15,41 @@ inline constexpr Colour food = rgb(255, 255, 255);
 inline constexpr Colour head = rgb(0, 150, 100);
 inline constexpr Colour body = rgb(0, 255, 0);
 inline constexpr Colour collision = rgb(255, 0, 0);
+
+// The same roles drawn for players who need them told apart more clearly: every one
+// at least 3:1 against the black board, and every two far apart in colour for normal
+// vision and for each kind of colour blindness. Only the colours shown change: the
+// game writes and reads back its own colours, and the window maps them as it draws.
+namespace highContrast {
+
+inline constexpr Colour wall = rgb(255, 119, 153);
+inline constexpr Colour obstacle = rgb(225, 204, 43);
+inline constexpr Colour bonus = rgb(102, 204, 255);
+inline constexpr Colour food = rgb(255, 255, 255);
+inline constexpr Colour head = rgb(136, 102, 204);
+inline constexpr Colour body = rgb(34, 136, 17);
+
+struct Role {
+    Colour game, shown;
+};
+
+// The collision's colour is the wall's, so it shows as the wall does.
+inline constexpr std::array<Role, 6> roles{{{colours::wall, wall},
+                                            {colours::obstacle, obstacle},
+                                            {colours::bonus, bonus},
+                                            {colours::food, food},
+                                            {colours::head, head},
+                                            {colours::body, body}}};
+
+// What a cell of the game's colour shows; a colour that is no role's, as it is.
+constexpr Colour shown(Colour game)
+{
+    for (const Role& role : roles)
+        if (role.game == game)
+            return role.shown;
+    return game;
+}
+
+} // namespace highContrast
 
 } // namespace colours

@@ -5,6 +5,8 @@
 #include "colour.h"
 #include "devicePixels.h"
 
+#include "board/colours.h"
+
 #include <QPaintEvent>
 #include <QPainter>
 #include <QVarLengthArray>
@@ -69,6 +71,11 @@ QRect BoardView::logicalRect(QRect device, qreal dpr)
     return QRectF(QRectF(device).topLeft() / dpr, QRectF(device).size() / dpr).toAlignedRect();
 }
 
+QColor BoardView::shown(Colour game) const
+{
+    return toQColor(highContrast ? colours::highContrast::shown(game) : game);
+}
+
 // Adding a rect again to a region of several rects makes Qt merge them once more, at
 // the cost of allocations, so a repeat of the last update is dropped.
 void BoardView::updateCell(const WidgetModel::Cell& cell)
@@ -121,17 +128,17 @@ void BoardView::paintEvent(QPaintEvent* event)
             QRectF circle(0, 0, d - 1, d - 1);
             circle.moveCenter(QRectF(box).center());
             painter.setRenderHint(QPainter::Antialiasing, true);
-            painter.setPen(QPen(toQColor(cell.outline), 0)); // cosmetic: one device pixel
-            painter.setBrush(toQColor(cell.fill));
+            painter.setPen(QPen(shown(cell.outline), 0)); // cosmetic: one device pixel
+            painter.setBrush(shown(cell.fill));
             painter.drawEllipse(circle);
             painter.setRenderHint(QPainter::Antialiasing, false);
             continue;
         }
-        painter.fillRect(box, toQColor(cell.fill));
+        painter.fillRect(box, shown(cell.fill));
         // The outline lies on the fill's own edge pixels, so one of the same colour,
         // the usual case, needs no pen: a pen costs two allocations per cell.
         if (cell.outline != cell.fill) {
-            painter.setPen(QPen(toQColor(cell.outline), 0));
+            painter.setPen(QPen(shown(cell.outline), 0));
             painter.setBrush(Qt::NoBrush);
             painter.drawRect(box.adjusted(0, 0, -1, -1));
         }

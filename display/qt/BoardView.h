@@ -19,6 +19,8 @@ public:
     // the strip lies under it.
     void setClient(QSize deviceClient);
     int stripHeight() const { return strip.height(); }
+    // Every role in the high-contrast palette from now on.
+    void useHighContrast() { highContrast = true; }
 
     // Schedules the repaint of just that cell. The game changes a cell's properties
     // one call at a time; the cell joins the dirty region once.
@@ -38,9 +40,11 @@ private:
     QSize boardSize(qreal dpr) const;
     QPoint deviceOrigin(qreal dpr) const;
     QRect deviceStrip(qreal dpr) const;
+    QColor shown(Colour game) const;
 
     const WidgetModel& model;
     CaptionStrip strip;
     QSize client;
     QRect lastUpdated; // since the last paint
+    bool highContrast = false;
 };

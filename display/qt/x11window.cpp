@@ -31,7 +31,7 @@ void setX11SizeHints(QWidget& window, QSize size, QSize base, QSize increment, Q
     XSizeHints hints{};
     long supplied = 0;
     XGetWMNormalHints(display, id, &hints, &supplied);
-    hints.flags |= PMinSize | PResizeInc | PBaseSize;
+    hints.flags |= PMinSize | PResizeInc | PBaseSize | PAspect;
     hints.width = size.width();
     hints.height = size.height();
     hints.base_width = base.width();
@@ -40,6 +40,9 @@ void setX11SizeHints(QWidget& window, QSize size, QSize base, QSize increment, Q
     hints.height_inc = increment.height();
     hints.min_width = minimum.width();
     hints.min_height = minimum.height();
+    // Window managers take the base off before they apply the aspect.
+    hints.min_aspect = {1, 1};
+    hints.max_aspect = {1, 1};
     XSetWMNormalHints(display, id, &hints);
     XFlush(display);
 }
@@ -55,4 +58,31 @@ QSize x11WindowSize(QWidget& window)
     if (!XGetGeometry(display, static_cast<::Window>(window.winId()), &root, &x, &y, &width, &height, &border, &depth))
         return {};
     return {static_cast<int>(width), static_cast<int>(height)};
+}
+
+void setX11Background(QWidget& window, unsigned red, unsigned green, unsigned blue)
+{
+    Display* display = displayOf(window);
+    if (!display)
+        return;
+    XColor colour{};
+    colour.red = static_cast<unsigned short>(red * 257);
+    colour.green = static_cast<unsigned short>(green * 257);
+    colour.blue = static_cast<unsigned short>(blue * 257);
+    if (!XAllocColor(display, DefaultColormap(display, DefaultScreen(display)), &colour))
+        return;
+    XSetWindowBackground(display, static_cast<::Window>(window.winId()), colour.pixel);
+    XFlush(display);
+}
+
+// A width or height of 0 reaches to the window's edge; an area past it is empty.
+void clearX11Beyond(QWidget& window, QSize painted)
+{
+    Display* display = displayOf(window);
+    if (!display)
+        return;
+    const auto id = static_cast<::Window>(window.winId());
+    XClearArea(display, id, painted.width(), 0, 0, 0, False);
+    XClearArea(display, id, 0, painted.height(), 0, 0, False);
+    XFlush(display);
 }

@@ -10,8 +10,15 @@ class QWidget;
 // it asks for may be a pixel short. These are written over what Qt wrote, and must be
 // written again after Qt next moves or resizes the window. Off X11, or before the
 // window exists, they do nothing.
+// The window over the base is kept square.
 void setX11SizeHints(QWidget& window, QSize size, QSize base, QSize increment, QSize minimum);
 
 // Qt reports the size in logical pixels, rounded: at a scale of 1.75 it cannot tell
 // 349 device pixels from 350. Empty off X11 or before the window exists.
 QSize x11WindowSize(QWidget& window);
+
+// At some scales a window the window manager sized in device pixels is a pixel wider
+// or taller than Qt's logical pixels can paint. What lies beyond the size Qt paints
+// shows the window's background, in this colour, once cleared.
+void setX11Background(QWidget& window, unsigned red, unsigned green, unsigned blue);
+void clearX11Beyond(QWidget& window, QSize painted);

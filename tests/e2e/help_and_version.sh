@@ -35,6 +35,7 @@ expect() {
 usage='^Usage: snakegame .*--help.*--version'
 expect "$usage" --help
 expect "snakegame\(6\)" --help
+expect "^  --high-contrast +draw the board" --help
 expect "$usage" --level 9 --help -x
 expect "^snakegame $version\$" --version
 expect "^snakegame $version\$" -x --version file.txt

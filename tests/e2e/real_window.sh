@@ -58,8 +58,8 @@ xdotool windowactivate --sync "$window"
 first=$(title)
 [[ $first == "Snake Game: 1 pts." || $first == "Snake Game: 101 pts." ]] || fail "first caption was '$first'"
 wait_for design_size || fail "the first board is not 200 x 200: $(xwininfo -id "$window" | grep -E 'Width|Height')"
-# One step of a drag of the frame is one cell, in device pixels.
-[[ $(size_increment) == "4 4" ]] || fail "resize increment '$(size_increment)', not one 4-pixel cell"
+# One step of a drag of the frame is one device pixel for each of the 50 cells.
+[[ $(size_increment) == "50 50" ]] || fail "resize increment '$(size_increment)', not one device pixel a cell"
 
 new_game
 wait_for design_size || fail "a new game from the design size is $W x $H"
@@ -106,10 +106,11 @@ for step in $(seq 10 10 130); do xdotool mousemove $((grip_x + step)) $((grip_y 
 xdotool mouseup 1
 bigger() { settled_on_grid 250; }
 wait_for bigger || fail "the drag did not end on a bigger grid: $W x $H"
-[[ $(size_increment) == "$((W / 50)) $((W / 50))" ]] || fail "after the drag the increment is '$(size_increment)' for $W pixels"
+[[ $(size_increment) == "50 50" ]] || fail "after the drag the increment is '$(size_increment)' for $W pixels"
 
-# A new game after a resize comes back at the design size.
-xdotool windowsize "$window" 430 330
+# A new game after a resize comes back at the design size. The window manager keeps
+# the client square, following the width asked for.
+xdotool windowsize "$window" 330 430
 on_300() { settled_on_grid && ((W == 300)); }
 wait_for on_300 || fail "the window did not settle on a 300-pixel grid: $W x $H"
 new_game
@@ -117,7 +118,7 @@ wait_for design_size || fail "a new game after a resize is $W x $H, not 200 x 20
 
 # Maximised by a double click on the title bar, a new game keeps the window's size;
 # restored, the window is back at the board it had before, walls on its edges and a
-# drag's step one cell of it, and the next new game is back at the design size.
+# drag's step of 50 pixels, and the next new game is back at the design size.
 client_geometry
 xdotool mousemove $((X + W / 2)) $((Y - 10)) click --repeat 2 --delay 80 1
 maximised() { xprop -id "$window" _NET_WM_STATE | grep -q MAXIMIZED_VERT; }
@@ -132,7 +133,7 @@ xdotool mousemove $((X + W / 2)) $((Y - 10)) click --repeat 2 --delay 80 1
 restored() { ! maximised; }
 wait_for restored || fail "the second double click did not restore the window"
 wait_for design_size || fail "restored, the client is $W x $H, not the 200 x 200 it had before"
-[[ $(size_increment) == "4 4" ]] || fail "restored, the resize increment is '$(size_increment)', not one 4-pixel cell"
+[[ $(size_increment) == "50 50" ]] || fail "restored, the resize increment is '$(size_increment)', not 50"
 walled() { [[ $(board_cells | sed -n '1p;50p' | tr ' ' '\n' | sort -u) == ff0000 ]]; }
 wait_for walled || fail "restored, the top and bottom rows of the board are not all wall"
 start_playing

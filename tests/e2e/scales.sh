@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # The real window at desktop scales, read back from the X server: the board is 50
-# whole cells of the scale's device pixels, every wall on screen, the client exactly
-# the board with the caption's strip under it, the size hints one cell, and a new
-# game returns to all of that from a bigger window.
+# whole cells of the scale's device pixels, every wall on screen, the client the
+# board with the caption's strip under it, the size hints a step of one device
+# pixel a cell, and a new game returns to all of that from a bigger window.
 # Usage: scales.sh PATH_TO_SNAKE PATH_TO_BOARD_PICTURE
 set -euo pipefail
 game=$1
@@ -12,31 +12,29 @@ source "$(dirname "$0")/x11.sh"
 start_x
 checked=0
 
-# The board as a picture of the screen shows it: sets board_x, board_y, board_w,
-# board_h, pitch, strip and ink.
-measure_board() {
-    local line
-    line=$(QT_QPA_PLATFORM=xcb QT_ENABLE_HIGHDPI_SCALING=0 "$picture" --grab --save "$work/last.png" 2>"$work/picture.log") ||
-        fail "$1: board_picture: $line $(cat "$work/picture.log")"
-    read -r _ board_x board_y board_w board_h _ pitch _ strip _ ink <<<"$line"
-}
-
-# Checks the window and the board on screen for cells of $2 device pixels. The client
-# is exactly the board, or when $3 says so, up to that many pixels wider: a window
-# sized in logical pixels cannot always match a board of whole device pixels.
+# Checks the window and the board on screen for cells of $2 device pixels at the
+# scale $scale. The client is exactly the board, or at a scale where Qt cannot paint
+# every device size, a pixel to three wider.
 expect_board() {
-    local what=$1 cell=$2 size=$(($2 * 50)) slack=${3:-0}
+    local what=$1 cell=$2 size=$(($2 * 50)) spare
+    spare=$(spare_column "$scale")
     board_settled() {
         client_and_hints
-        ((WIDTH == size + base_w && HEIGHT == size + base_h && base_w <= slack))
+        ((WIDTH == size + base_w && HEIGHT == size + base_h && base_w >= spare && base_w <= 3 * spare))
     }
     wait_for board_settled || fail "$what: window $WIDTH x $HEIGHT, hints $(size_hints), wanted a board of $size"
-    ((inc_w == cell && inc_h == cell && base_h > 0)) ||
-        fail "$what: size hints $(size_hints), wanted a base of 0 by the strip and an increment of $cell"
-    measure_board "$what"
-    ((board_x == X && board_y == Y && board_w == size && board_h == size && pitch == cell)) ||
+    ((inc_w == 50 && inc_h == 50 && base_h > 0)) ||
+        fail "$what: size hints $(size_hints), wanted a base of 0 by the strip and an increment of 50"
+    # A window the window manager gave a board's size keeps it, and the board is laid
+    # out in it a moment later.
+    board_drawn() {
+        measure_board "$what"
+        ((board_x == X && board_y == Y && board_w == size && board_h == size && pitch == cell))
+    }
+    wait_for board_drawn ||
         fail "$what: board at $board_x,$board_y, $board_w x $board_h with walls $pitch deep; window at $X,$Y"
-    ((strip == base_h && ink > 20)) || fail "$what: a strip of $strip pixels with $ink of text, wanted $base_h"
+    local rows=$(($(painted_pixels "$scale" "$HEIGHT") - size))
+    ((strip == rows && ink > 20)) || fail "$what: a strip of $strip pixels with $ink of text, wanted $rows"
     echo "$what: window $WIDTH x $HEIGHT, board $size x $size of $cell-pixel cells, strip $strip"
     checked=$((checked + 1))
 }
@@ -75,9 +73,10 @@ for scale in 1 1.25 1.5 1.75 2 2.25 2.5 2.75 3; do
     start_game
     expect_board "scale $scale" "$cell"
     if [[ $scale == 1.75 ]]; then
-        # 410 steps down to 406, a whole number of 7-pixel cells: 8-pixel cells fit.
+        # 410 steps down to a board of 8-pixel cells and the spare column; the window
+        # stays at that size, 440 high, of which Qt paints 439.
         xdotool windowsize "$window" 410 450
-        expect_board "a drag to 8-pixel cells at scale 1.75" 8 1
+        expect_board "a resize to 8-pixel cells at scale 1.75" 8
     fi
     if [[ $scale == 1 || $scale == 1.75 ]]; then
         xdotool windowsize "$window" 550 550
@@ -89,12 +88,14 @@ for scale in 1 1.25 1.5 1.75 2 2.25 2.5 2.75 3; do
 done
 unset QT_SCALE_FACTOR
 
-QT_SCREEN_SCALE_FACTORS=1.25 start_game
+scale=1.25
+QT_SCREEN_SCALE_FACTORS=$scale start_game
 expect_board "screen scale 1.25" 5
 quit_game "screen scale 1.25"
 
 for dpi in 96 120 144 168 192; do
     echo "Xft.dpi: $dpi" | xrdb -nocpp -merge
+    scale=$(awk "BEGIN { print $dpi / 96 }")
     start_game
     expect_board "Xft.dpi $dpi" $((dpi / 24))
     quit_game "Xft.dpi $dpi"

@@ -129,9 +129,9 @@ window_shown() { [[ -n $(find_window) ]]; }
 title() { xdotool getwindowname "$window"; }
 score() { title | sed -n 's/^Snake Game: \([0-9]*\) pts\.$/\1/p'; }
 
-# Starts the game and sets game_pid and window.
+# Starts the game, with any arguments given, and sets game_pid and window.
 start_game() {
-    "$game" >"$work/game.log" 2>&1 &
+    "$game" "$@" >"$work/game.log" 2>&1 &
     game_pid=$!
     pids+=("$game_pid")
     wait_for window_shown || fail "no game window appeared"
@@ -243,4 +243,26 @@ size_hints() {
     hints=$(xprop -id "$window" WM_NORMAL_HINTS)
     echo "$(sed -n 's/.*base size: \([0-9]*\) by \([0-9]*\)$/\1 \2/p' <<<"$hints")" \
         "$(sed -n 's/.*resize increment: \([0-9]*\) by \([0-9]*\)$/\1 \2/p' <<<"$hints")"
+}
+
+# The board as a picture of the screen shows it, read by board_picture at $picture:
+# sets board_x, board_y, board_w, board_h, pitch, strip and ink.
+measure_board() {
+    local line
+    line=$(QT_QPA_PLATFORM=xcb QT_ENABLE_HIGHDPI_SCALING=0 "$picture" --grab --save "$work/last.png" 2>"$work/picture.log") ||
+        fail "$1: board_picture: $line $(cat "$work/picture.log")"
+    read -r _ board_x board_y board_w board_h _ pitch _ strip _ ink <<<"$line"
+}
+
+# How many of a window's $2 device pixels Qt paints at a scale of $1: it sizes the
+# window in logical pixels, so at 1.75 a window 440 pixels high is painted as 439.
+painted_pixels() {
+    awk -v s="$1" -v d="$2" 'BEGIN { p = int(int(d / s + 0.5) * s + 0.5); print (p < d ? p : d) }'
+}
+
+# 1 at a scale where Qt cannot paint every device size, and the window keeps a
+# device pixel or two to the right of the board; 0 elsewhere.
+spare_column() {
+    awk -v s="$1" 'BEGIN { for (d = 1; d <= 200; d++) if (int(int(d / s + 0.5) * s + 0.5) < d) { print 1; exit }
+        print 0 }'
 }

@@ -1,0 +1,254 @@
+// SPDX-License-Identifier: MIT
+// The window's sizing in device pixels, with size hints the window manager steps by.
+#include "WindowSizing.h"
+
+#include "BoardView.h"
+#include "devicePixels.h"
+#include "x11window.h"
+
+#include "display/WidgetModel.h"
+#include "display/design.h"
+
+#include <QGuiApplication>
+#include <QWidget>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Every board is 50 cells a side: the smallest has one device pixel a cell.
+constexpr int cellsASide = 50;
+
+bool onX11()
+{
+    return QGuiApplication::platformName() == QLatin1String("xcb");
+}
+
+// Only a window manager or a compositor reads size hints; other platforms complain.
+bool takesSizeHints()
+{
+    return onX11() || QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+int rounded(qreal pixels)
+{
+    return static_cast<int>(std::lround(pixels));
+}
+
+} // namespace
+
+WindowSizing::WindowSizing(QWidget& window, BoardView& board, const WidgetModel& model, std::function<void()> layOut)
+    : window(window), board(board), model(model), layOut(std::move(layOut))
+{
+    // A user's drag reports many sizes; the board is laid out once they stop.
+    settle.setSingleShot(true);
+    settle.setInterval(200);
+    QObject::connect(&settle, &QTimer::timeout, &window, [this] { settleResize(); });
+    // Created now, so that the size hints written before it is first shown reach it.
+    window.winId();
+    setX11Background(window, 0, 0, 0);
+    setClient(designClient());
+    window.resize(windowSizeFor(client));
+}
+
+qreal WindowSizing::dpr() const
+{
+    return window.devicePixelRatioF();
+}
+
+// At a scale of 1.25 the design client of 200 pixels is 250 device pixels.
+float WindowSizing::logicalWidth() const
+{
+    return static_cast<float>(client.width() / dpr());
+}
+
+float WindowSizing::logicalHeight() const
+{
+    return static_cast<float>(client.height() / dpr());
+}
+
+// Every cell is a whole number of device pixels, the same all over the board at any
+// scale; in the logical pixels the game counts in, that may be a fraction.
+float WindowSizing::cellSize(float requested) const
+{
+    return static_cast<float>(devicePixels(requested, dpr()) / dpr());
+}
+
+QSize WindowSizing::designClient() const
+{
+    return {rounded(design::clientWidth * dpr()), rounded(design::clientHeight * dpr())};
+}
+
+int WindowSizing::stripPixels() const
+{
+    return rounded(board.stripHeight() * dpr());
+}
+
+// Qt sizes the window in logical pixels, and at some scales cannot paint every device
+// size: at 1.75 a window the window manager makes 300 device pixels wide is 171
+// logical pixels, painted as 299. There the window keeps a device pixel to the right
+// of the board, so every size a drag stops at shows the whole board; a row left over
+// at the bottom is cleared to the window's black background, under the strip.
+int WindowSizing::spareColumn() const
+{
+    const qreal ratio = dpr();
+    for (int device = 1; device <= 4 * cellsASide; ++device)
+        if (rounded(rounded(device / ratio) * ratio) < device)
+            return 1;
+    return 0;
+}
+
+// The window holds the client and the strip under it. Qt sizes it in logical pixels
+// and rounds them to device pixels; rounding up here makes sure both fit, and the size
+// hints' base takes up a pixel left over.
+QSize WindowSizing::windowSizeFor(QSize deviceClient) const
+{
+    const qreal ratio = dpr();
+    const auto logical = [ratio](int device) { return static_cast<int>(std::ceil(device / ratio - 1e-6)); };
+    return {logical(deviceClient.width() + spareColumn()), logical(deviceClient.height() + stripPixels())};
+}
+
+QSize WindowSizing::deviceSizeOf(QSize windowSize) const
+{
+    return {rounded(windowSize.width() * dpr()), rounded(windowSize.height() * dpr())};
+}
+
+QSize WindowSizing::realClient() const
+{
+    QSize device = x11WindowSize(window);
+    if (device.isEmpty())
+        device = deviceSizeOf(window.size());
+    return {device.width(), std::max(0, device.height() - stripPixels())};
+}
+
+bool WindowSizing::fillsScreen() const
+{
+    return window.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
+}
+
+// A maximised or full-screen window keeps its size and shows the board centred.
+bool WindowSizing::snapsToBoard() const
+{
+    return !holdSize && !fillsScreen();
+}
+
+void WindowSizing::setOuterWidth(float twips)
+{
+    resizeClient({rounded(design::clientFromOuterWidth(twips) * dpr()), client.height()});
+}
+
+void WindowSizing::setOuterHeight(float twips)
+{
+    resizeClient({client.width(), rounded(design::clientFromOuterHeight(twips) * dpr())});
+}
+
+void WindowSizing::startBoard()
+{
+    setClient(snapsToBoard() ? designClient() : realClient());
+    layingOut = true;
+}
+
+// The game writes the width and then the height; while it lays a board out, the
+// window is fitted once, to both, when it is done.
+void WindowSizing::resizeClient(QSize deviceSize)
+{
+    if (!snapsToBoard() || deviceSize == client)
+        return;
+    setClient(deviceSize);
+    clientMoved = true;
+    if (!layingOut)
+        fitWindow();
+}
+
+void WindowSizing::setClient(QSize deviceSize)
+{
+    client = deviceSize;
+    board.setClient(client);
+}
+
+// A window that the window manager has already stepped to the board and the hints'
+// base is left as it is: asked for again in logical pixels, it could move by a pixel
+// or two.
+void WindowSizing::fitWindow()
+{
+    layingOut = false;
+    if (snapsToBoard()) {
+        const QSize real = x11WindowSize(window);
+        if (answerPending || real.isEmpty() || real != client + base)
+            askFor(windowSizeFor(client));
+    }
+    updateSizeHints();
+}
+
+void WindowSizing::askFor(QSize wanted)
+{
+    // Qt writes its own size hints just before it asks for a size, with an increment
+    // of a rounded logical pixel: 2 device pixels at a scale of 1.75, from which the
+    // size asked for may be unreachable. A base of that very size is not.
+    if (onX11())
+        window.setBaseSize(wanted);
+    base = (deviceSizeOf(wanted) - client).expandedTo({0, 0});
+    // Set first: the answer may come from inside resize(). A window already that size
+    // gets no answer at all.
+    answerPending = window.size() != wanted;
+    if (answerPending)
+        window.resize(wanted);
+}
+
+// A drag of the frame steps one device pixel a cell, 50 device pixels, from a base of
+// the strip and the pixels Qt's rounding leaves over, and keeps the client square:
+// every size it stops at holds a whole board, and the window manager shows the cell's
+// size in pixels. Qt writes its own hints on every resize, so these follow each one.
+// A window filling the screen keeps the hints of the board it had before: the window
+// manager restores it through them.
+void WindowSizing::updateSizeHints()
+{
+    if (!takesSizeHints() || fillsScreen())
+        return;
+    const QSize step(cellsASide, cellsASide);
+    window.setMinimumSize(windowSizeFor(step));
+    setX11SizeHints(window, client + base, base, step, base + step);
+}
+
+void WindowSizing::windowResized(QSize size)
+{
+    clearX11Beyond(window, deviceSizeOf(size));
+    if (size == windowSizeFor(client)) {
+        answerPending = false;
+        return;
+    }
+    settle.start();
+}
+
+// The window manager may answer a requested size with another; then that size is
+// kept and the board centred in it, rather than asking again and again.
+void WindowSizing::settleResize()
+{
+    if (stopped || !model.exists() || window.isMinimized())
+        return;
+    const QSize real = window.size();
+    if (real == windowSizeFor(client) || real.isEmpty())
+        return;
+    // Another program may size the window below what its hints allow, down to the
+    // strip alone; the game lays out its smallest board then, not an empty client.
+    setClient(realClient().expandedTo({cellsASide, cellsASide}));
+    holdSize = answerPending;
+    answerPending = false;
+    layingOut = true;
+    clientMoved = false;
+    layOut();
+    holdSize = false;
+    layingOut = false;
+    if (clientMoved)
+        fitWindow();
+    else
+        updateSizeHints();
+    board.update();
+}
+
+void WindowSizing::stop()
+{
+    stopped = true;
+    settle.stop();
+}

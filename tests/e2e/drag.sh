@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# Drags of the frame's bottom-right grip under Xvfb and openbox, as a hand moves it,
+# at desktop scales from 1 to 2: every drag stops on a whole board, a square of 50
+# whole cells with the strip under it, and nothing moves once the mouse is let go.
+# Usage: drag.sh PATH_TO_SNAKE PATH_TO_BOARD_PICTURE
+set -euo pipefail
+game=$1
+picture=$2
+source "$(dirname "$0")/x11.sh"
+start_x
+dragged=0
+
+geometry() { xwininfo -id "$window" | sed -n 's/^ *\(Absolute upper-left [XY]\|Width\|Height\): *//p' | tr '\n' ' '; }
+
+# Drags the grip by $1, $2 pixels in steps of a tenth, and checks the window where
+# the drag left it, and again once the game has had time to lay the board out.
+drag_by() {
+    local what="scale $scale, a drag by $1,$2" dx=$1 dy=$2 step
+    client_geometry
+    local grip_x=$((X + W)) grip_y=$((Y + WH + 2))
+    xdotool mousemove "$grip_x" "$grip_y" mousedown 1
+    for step in $(seq 1 10); do xdotool mousemove $((grip_x + dx * step / 10)) $((grip_y + dy * step / 10)); done
+    xdotool mouseup 1
+    # Openbox ends the drag a moment after the button is let go; the game lays a size
+    # out only once it has held for 200 ms.
+    sleep 0.1
+    local stopped
+    stopped=$(geometry)
+    read -r base_w base_h _ <<<"$(size_hints)"
+    client_geometry
+    local board=$((W - base_w))
+    ((board == WH - base_h && board % 50 == 0)) ||
+        fail "$what: stopped at $W x $WH, not a whole board over a base of $base_w x $base_h"
+    # Past the settling of a resize and the layout after it.
+    for _ in $(seq 10); do
+        sleep 0.1
+        [[ $(geometry) == "$stopped" ]] || fail "$what: the window moved after the drag, from $stopped to $(geometry)"
+    done
+    [[ $(size_hints) == "$base_w $base_h 50 50" ]] || fail "$what: the size hints became $(size_hints)"
+    measure_board "$what"
+    ((board_x == X && board_y == Y && board_w == board && board_h == board && pitch == board / 50)) ||
+        fail "$what: the board is $board_w x $board_h at $board_x,$board_y with walls $pitch deep, in $W x $WH at $X,$Y"
+    local rows=$(($(painted_pixels "$scale" "$WH") - board))
+    ((strip == rows)) || fail "$what: a strip of $strip pixels under a board of $board in $WH, wanted $rows"
+    # A row Qt cannot paint shows the window's own black, not whatever was there.
+    local corner
+    corner=$(python3 "$(dirname "$0")/cells.py" "$window" 1 $((WH - 1)))
+    [[ $corner == 282828 || $corner == 000000 ]] || fail "$what: the window's bottom row shows $corner"
+    echo "$what: stopped at $W x $WH, a board of $((board / 50))-pixel cells; nothing moved"
+    dragged=$((dragged + 1))
+}
+
+for scale in 1 1.25 1.5 1.75 2; do
+    export QT_SCALE_FACTOR=$scale
+    start_game
+    xdotool windowactivate --sync "$window"
+    design() { client_geometry && ((H == $(awk "BEGIN { print 200 * $scale }"))); }
+    wait_for design || fail "scale $scale: the first board is $W x $H"
+    drag_by 130 85
+    drag_by -40 -110
+    drag_by 80 160
+    drag_by -160 -130
+    drag_by -100 -60
+    xdotool key --clearmodifiers q
+    expect_clean_exit "q at scale $scale"
+done
+echo "$dragged drags checked"
+echo "1 passed, 0 failed"
