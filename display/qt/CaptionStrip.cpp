@@ -10,6 +10,7 @@
 #include <QTextLayout>
 
 #include <cmath>
+#include <string_view>
 
 namespace {
 
@@ -35,7 +36,7 @@ bool isDigit(QChar c)
 
 // The desktop's own font, at the largest size that fits the text into the design
 // width. Its size is in points, so it grows with the desktop's scale as the board does.
-CaptionStrip::Face::Face(const QString& widest) : font(QApplication::font()), metrics(font)
+CaptionStrip::Face::Face(const QString& widest) : text(widest), font(QApplication::font()), metrics(font)
 {
     const qreal room = design::clientWidth - 2 * margin;
     for (qreal size = largestPointSize; size >= smallestPointSize; size -= 0.5) {
@@ -76,6 +77,11 @@ CaptionStrip::CaptionStrip()
                                                            design::clientWidth - 2 * margin)),
       inkPen(ink)
 {
+    // Shaped now rather than on the ticks that first show them: the fixed words and
+    // every digit.
+    gather(caption.text);
+    for (const char16_t& digit : std::u16string_view(u"0123456789"))
+        piece(QStringView(&digit, 1));
 }
 
 // Shaping a text costs more than drawing it. A caption is a score between fixed

@@ -37,6 +37,7 @@ private:
     // metrics that place a line of it.
     struct Face {
         explicit Face(const QString& widest);
+        QString text;
         QFont font;
         QFontMetricsF metrics;
     };
