@@ -19,12 +19,15 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     startupSucceeded();
     QGuiApplication::setDesktopFileName(QStringLiteral(SNAKE_APP_ID));
-    QApplication::setWindowIcon(windowIcon());
 
     QtForms forms;
     ClockRandom random;
     snakegame game(forms, random);
     forms.connect(game);
     forms.show();
+    // Decoding the icon's renderings takes a few milliseconds the first frame does
+    // not need: the window is asked for on screen first, and the window manager
+    // takes the icon whenever it comes.
+    QApplication::setWindowIcon(windowIcon());
     return app.exec();
 }
