@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Starts the game in its window.
 #include "arguments.h"
 #include "scaleenv.h"
@@ -7,17 +8,22 @@
 #include "display/ClockRandom.h"
 #include "display/qt/QtForms.h"
 #include "game/snakegame.h"
+#include "translations/translation.h"
 
 #include <QApplication>
+#include <QTranslator>
 
 int main(int argc, char* argv[])
 {
-    if (const auto status = answerInformationRequest(argc, argv))
+    QTranslator translator;
+    loadPlayerTranslation(translator);
+    if (const auto status = answerInformationRequest(argc, argv, translator))
         return *status;
     dropUnusableScales();
     catchStartupFailure();
     QApplication app(argc, argv);
     startupSucceeded();
+    QApplication::installTranslator(&translator);
     QGuiApplication::setDesktopFileName(QStringLiteral(SNAKE_APP_ID));
 
     QtForms forms;

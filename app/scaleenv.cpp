@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Qt's scale variables, checked before Qt reads them.
 #include "scaleenv.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Startup failures: Qt's first complaint, in one line, then a plain exit.
 #include "startup.h"
 

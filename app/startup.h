@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A clear answer, instead of a crash, when the game's window cannot be opened.
 #pragma once
 

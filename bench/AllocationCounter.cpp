@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Counts every malloc, calloc and realloc of the process. operator new goes through
 // malloc, and so do Qt's own containers, so one count covers the game and the toolkit.
 #include "AllocationCounter.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Heap allocations per iteration, reported through Google Benchmark's memory manager.
 #pragma once
 

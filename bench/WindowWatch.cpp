@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Starts a program and reports, in microseconds on the monotonic clock, when it
 // started, when its top-level window was mapped and every change of its title, as the
 // X server delivers them. bench/compare reads these lines:

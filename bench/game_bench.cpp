@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // How long the game's work takes, and how many heap allocations it makes: a tick, a
 // new board, a resize pass, on the in-memory window and on the Qt window (offscreen),
 // and the floor program's tick beside the Qt window's.

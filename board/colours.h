@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The colour of every role a cell can play; fill and outline always match.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The layout pass over the window's operations.
 #include "layout.h"
 

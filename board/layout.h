@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The layout pass: square cells from the client size, the window sized around them.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The game's icon from the renderings built into the program.
 #include "windowicon.h"
 

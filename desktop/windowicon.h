@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The icon every window of the game carries.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The player's random generator.
 #include "ClockRandom.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The player's random generator, seeded with the time of day in seconds.
 #pragma once
 

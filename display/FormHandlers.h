@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window's events, which every Forms implementation delivers to the game.
 #pragma once
 

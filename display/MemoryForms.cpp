@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The in-memory window: an outer size with a fixed frame, and a clock tests advance.
 #include "MemoryForms.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // An in-memory window: plays the game without a screen, for tests and tools.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Scripted random values.
 #include "ScriptedRandom.h"
 

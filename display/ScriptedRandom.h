@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Random values a test lays out in advance, so every draw lands where the test says.
 #pragma once
 

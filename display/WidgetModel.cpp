@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The widgets' state: the design description, cell copies, exact read-back.
 #include "WidgetModel.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The state of the window's widgets, kept the same way by every window implementation.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window as every load starts it, and the sizing rules both implementations share.
 #pragma once
 

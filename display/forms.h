@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window operations the game uses, and the value types they carry.
 #pragma once
 

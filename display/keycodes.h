@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The key codes the game receives: the desktop's usual virtual-key numbers.
 #pragma once
 

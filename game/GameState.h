@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every game field that the cell widgets do not hold, and the game's fixed numbers.
 #pragma once
 

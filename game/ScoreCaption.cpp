@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The caption's one format: "Snake Game:", the score as number-to-text gives it, " pts."
 #include "ScoreCaption.h"
 

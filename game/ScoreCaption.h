@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window caption for a score, formatted into a buffer of its own.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The body: the tail follows the head through the trail ring, holding still to grow.
 #include "snakegame.h"
 

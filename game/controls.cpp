@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The player's controls: the keyboard, the two buttons, and the move to a new board.
 #include "snakegame.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the head runs into: food, bonus blocks, walls, obstacles and the body.
 #include "snakegame.h"
 

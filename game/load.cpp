@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Loading a board: state reset, walled grid, obstacles; and laying it out on resize.
 #include "snakegame.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Small pieces every rule uses: addressing cells, painting them, drawing at random.
 #include "snakegame.h"
 

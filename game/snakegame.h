@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The game window: its event handlers and the procedures they share.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The tick: one step of the snake, the food supply, the score and the trail.
 #include "snakegame.h"
 

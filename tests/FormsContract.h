@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the game relies on from any window implementation. Each implementation's test
 // file instantiates these rows with a harness that can run its clock and read it back.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A game on the in-memory window with scripted random values, and helpers to play it.
 #pragma once
 

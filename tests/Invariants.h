@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What must hold after every event of any game, however it is played.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Scripted random values for a load, and the places on the board tests refer to.
 #pragma once
 

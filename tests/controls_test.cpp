@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The player's controls: steering, starting, pausing, resuming, quitting, new games.
 #include "GameFixture.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the head runs into: meals, bonus blocks, walls, obstacles and its own body.
 #include "GameFixture.h"
 

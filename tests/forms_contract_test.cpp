@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window contract, run against the in-memory window.
 #include "FormsContract.h"
 

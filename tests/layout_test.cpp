@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The layout pass: square cells from any client size, the window sized around the grid.
 #include "GameFixture.h"
 

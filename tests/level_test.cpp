@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A new level: a meal past the threshold rebuilds the board from inside the tick.
 #include "GameFixture.h"
 

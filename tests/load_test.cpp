@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Loading a board: walls, obstacles, the head and the first food, drawn before display.
 #include "GameFixture.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Random values: always in [0, 1), and extreme ones still land on the board.
 #include "GameFixture.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Which values of Qt's scale variables the game hands on to Qt, and which it sets aside.
 #include "app/scaleenv.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A million ticks of play: keys, crashes, resumes, new games, levels and resizes.
 #include "Invariants.h"
 

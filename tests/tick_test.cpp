@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The tick: the head moves, food comes and goes, the score and the trail advance.
 #include "GameFixture.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The floor's board: only the cells a tick changes are painted, each a plain fill,
 // the head a circle drawn once; the strip's text drawn afresh on every tick.
 #include "FloorWindow.h"

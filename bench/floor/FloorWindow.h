@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The floor the game is measured against: the least a Qt Widgets program does to
 // show the game's window as it plays, a 50 x 50 board of 4-pixel cells with a snake
 // moving on it every 75 ms, the score in its title, and the same text on a strip

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The floor program, run side by side with the game by bench/compare; with
 // --no-strip, the floor without the caption's strip under the board.
 #include "FloorWindow.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Board painting in whole device pixels.
 #include "BoardView.h"
 

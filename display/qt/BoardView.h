@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Paints the cells the window keeps (fill, a one-pixel outline, circles for heads)
 // and the caption's strip under them, or the key help until play starts.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Fitting a button's caption, as a button on the desktop the game was designed for does.
 #include "CaptionButton.h"
 

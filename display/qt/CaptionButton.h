@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A push button whose caption breaks onto two lines when it is too wide for it.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The strip's fonts, its text laid out once per piece, and its painting.
 #include "CaptionStrip.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The caption's text on a one-line strip under the board, or the key help before play.
 #pragma once
 

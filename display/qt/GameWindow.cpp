@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The top-level window's events.
 #include "GameWindow.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The game's top-level window: passes keys, resizes, leaving and its end on to QtForms.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Qt window: the model's widgets on screen, a precise timer, keys and resizing.
 #include "QtForms.h"
 

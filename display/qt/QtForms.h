@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The game's window on Qt Widgets: one top-level window that lives as long as this.
 #pragma once
 

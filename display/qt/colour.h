@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The one conversion each way between the game's packed colour and QColor. QRgb is
 // 0xAARRGGBB, the reverse byte order of the packed value, so it is never used here.
 #pragma once

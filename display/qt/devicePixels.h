@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The one rounding from logical to whole device pixels, shared by the window's size
 // and its painting so that both agree on every cell.
 #pragma once

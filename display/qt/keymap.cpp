@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The key table: letters, digits and Space have the same numbers in both systems.
 #include "keymap.h"
 

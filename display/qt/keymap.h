@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Qt's key numbers translated into the virtual-key codes the game understands.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reads the window's geometry and writes WM_NORMAL_HINTS, through Qt's own
 // connection to the X server.
 #include "x11window.h"

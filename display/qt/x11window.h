@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window's size and size hints as the X server has them, in its own pixels.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Xlib side of Qt's X11 connection: the round trip that lets Xlib drop its notes
 // of finished requests, and one line when the connection breaks.
 #include "xlib.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Xlib side of Qt's X11 connection, where Qt leaves two loose ends.
 #pragma once
 

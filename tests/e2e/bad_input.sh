@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The program takes no command line and needs a display: arguments it does not know
 # change nothing, and with no display it says so in one line and exits with status 1.
 # Usage: bad_input.sh PATH_TO_SNAKE

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Finds the game's board in a picture of the screen and measures it: where the red
 // walls are, how thick, and the caption's strip under them.
 // Usage: board_picture FILE.png | --grab [--save FILE.png]

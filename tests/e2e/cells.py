@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Reads the colours a window shows from the X server, through Xlib itself.
 
 Usage: cells.py WINDOW_ID X Y                    the colour of one pixel of the window

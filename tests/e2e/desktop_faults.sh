@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # What a real desktop can do to the running game: no window manager, a window
 # manager that goes away and comes back, another program destroying the window, a
 # signal, and the X server itself going away. Usage: desktop_faults.sh PATH_TO_SNAKE

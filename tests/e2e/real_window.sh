@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Plays the real program under Xvfb with a window manager, as a person would: start,
 # steer, crash and click "Game Over", pause, minimise and restore, drag the frame,
 # resize and maximise before a new game, quit, close. Usage: real_window.sh PATH_TO_SNAKE

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # A desktop scale Qt cannot use (negative, zero, not a number, infinite) is set
 # aside with one line naming the variable, and the game starts and plays at scale 1
 # as if it were unset; a scale Qt can use is left to Qt.

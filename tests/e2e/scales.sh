@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The real window at desktop scales, read back from the X server: the board is 50
 # whole cells of the scale's device pixels, every wall on screen, the client exactly
 # the board with the caption's strip under it, the size hints one cell, and a new

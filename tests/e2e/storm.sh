@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # A storm of input on the real window while it plays: random keys, resizes from tiny
 # to huge, minimise and restore, clicks anywhere. The program must stay alive and
 # quiet, settle on a square of whole cells afterwards, and end cleanly on q.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The game on Wayland, in weston. On the headless backend it starts without a word,
 # its window is the design size and shows the walled board and the caption's strip.
 # The headless backend has no seat, so nothing could press a key or close a window

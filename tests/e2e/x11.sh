@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Shared by the end-to-end scripts: an Xvfb display with openbox, the game in it,
 # and ways to read its caption and wait for it. Source it, then call start_x.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The fuzzer's player: which arrow key to press before a tick, if any.
 #pragma once
 

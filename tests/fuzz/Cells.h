@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Where cells are on the 50 x 50 board, for the fuzzer's player and model.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The fuzzer's random values and its luck.
 #include "FuzzRandom.h"
 

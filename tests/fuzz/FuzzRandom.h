@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The fuzzer's random values: scripted ones first, then a generator that never runs out.
 #pragma once
 

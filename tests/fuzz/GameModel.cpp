@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The model of every event: the score's arithmetic, the head's step, the tail's pace,
 // the food, the stopped timer after a crash, and the layout after a resize or a load.
 #include "GameModel.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What each event may do to the game: a model checked after every event against what
 // the watching window saw and the state the game keeps.
 #pragma once

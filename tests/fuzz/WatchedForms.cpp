@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The watching window: per-event log, and running counts of what the board shows.
 #include "WatchedForms.h"
 

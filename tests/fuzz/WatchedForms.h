@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // An in-memory window that watches what the game writes during each event.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Fuzzes whole games on the in-memory window. The input is a script: its first four
 // bytes seed the random values the game draws, and each command after them is a
 // byte and its arguments: a run of ticks under one of a few autopilots, a key, a

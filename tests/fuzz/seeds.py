@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Writes the fuzzer's seed corpus: games spelled out as the fuzzer reads its input.
 Four bytes seed the game's random values; then each command is a byte and its
 arguments, read from the front (see game_fuzzer.cpp)."""

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The game on the real Qt window with scripted random values, and ways to drive it.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reads back the real Qt window, and runs its event loop for a test.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The key table: Qt's key numbers to the codes the game acts on.
 #include "display/qt/keymap.h"
 

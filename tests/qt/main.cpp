@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Runs the Qt window tests inside one QApplication, offscreen unless told otherwise.
 #include <QApplication>
 

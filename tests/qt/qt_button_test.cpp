@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The buttons' captions on the real Qt window.
 #include "QtHarness.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window contract, run against the Qt window.
 #include "QtHarness.h"
 

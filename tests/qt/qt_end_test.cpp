@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Quitting the real window: once the program has ended, nothing reaches the game.
 #include "QtGame.h"
 

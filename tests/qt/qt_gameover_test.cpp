@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // "Game Over" clicked where it stands on screen: a new game on a rebuilt board, both
 // buttons gone, and the keys steering the new snake.
 #include "QtGame.h"

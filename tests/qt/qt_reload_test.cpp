@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A level change and a new game on the real Qt window: the board is rebuilt inside
 // the same top-level window, which stays where it is; the score carries over a level
 // change and starts again from 1 after "Game Over".

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What a tick repaints: only the cells it changed, seen in the board's paint events
 // and in the pixels on screen, which grab() would repaint whole and so cannot show.
 #include "QtGame.h"

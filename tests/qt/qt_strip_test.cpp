@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The caption's strip under the board, the key help it shows before play, and the
 // size every new board starts at.
 #include "QtHarness.h"

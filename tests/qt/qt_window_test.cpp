@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The game in a real Qt window: what it draws, where keys go, the timer, reloads.
 #include "QtGame.h"
 

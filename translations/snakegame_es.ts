@@ -1,0 +1,26 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es" sourcelanguage="en">
+<context>
+    <name>CaptionStrip</name>
+    <message>
+        <source>Arrows steer · P pauses · Q quits</source>
+        <translation>Flechas dirigen · P pausa · Q sale</translation>
+    </message>
+</context>
+<context>
+    <name>Help</name>
+    <message>
+        <source>Usage: %1</source>
+        <translation>Uso: %1</translation>
+    </message>
+    <message>
+        <source>A snake game: steer with the arrow keys, P pauses, X or Q quits.</source>
+        <translation>Un juego de la serpiente: dirija con las flechas, P pausa, X o Q sale.</translation>
+    </message>
+    <message>
+        <source>Other arguments are ignored. See snakegame(6) for more.</source>
+        <translation>Se ignoran los demás argumentos. Consulte snakegame(6) para más información.</translation>
+    </message>
+</context>
+</TS>

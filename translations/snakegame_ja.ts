@@ -1,0 +1,26 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja" sourcelanguage="en">
+<context>
+    <name>CaptionStrip</name>
+    <message>
+        <source>Arrows steer · P pauses · Q quits</source>
+        <translation>矢印で操作 · P 一時停止 · Q 終了</translation>
+    </message>
+</context>
+<context>
+    <name>Help</name>
+    <message>
+        <source>Usage: %1</source>
+        <translation>使い方: %1</translation>
+    </message>
+    <message>
+        <source>A snake game: steer with the arrow keys, P pauses, X or Q quits.</source>
+        <translation>スネークゲーム: 矢印キーで操作、P で一時停止、X または Q で終了します。</translation>
+    </message>
+    <message>
+        <source>Other arguments are ignored. See snakegame(6) for more.</source>
+        <translation>その他の引数は無視されます。詳しくは snakegame(6) を参照してください。</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,26 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR" sourcelanguage="en">
+<context>
+    <name>CaptionStrip</name>
+    <message>
+        <source>Arrows steer · P pauses · Q quits</source>
+        <translation>Setas dirigem · P pausa · Q sai</translation>
+    </message>
+</context>
+<context>
+    <name>Help</name>
+    <message>
+        <source>Usage: %1</source>
+        <translation>Uso: %1</translation>
+    </message>
+    <message>
+        <source>A snake game: steer with the arrow keys, P pauses, X or Q quits.</source>
+        <translation>Um jogo da cobrinha: dirija com as setas, P pausa, X ou Q sai.</translation>
+    </message>
+    <message>
+        <source>Other arguments are ignored. See snakegame(6) for more.</source>
+        <translation>Outros argumentos são ignorados. Veja snakegame(6) para mais informações.</translation>
+    </message>
+</context>
+</TS>
