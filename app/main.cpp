@@ -27,7 +27,6 @@ int main(int argc, char* argv[])
     startupSucceeded();
     QApplication::installTranslator(&translator);
     QGuiApplication::setDesktopFileName(QStringLiteral(SNAKE_APP_ID));
-    QApplication::setWindowIcon(windowIcon());
 
     QtForms forms;
     if (asksForHighContrast(argc, argv))
@@ -36,5 +35,9 @@ int main(int argc, char* argv[])
     snakegame game(forms, random);
     forms.connect(game);
     forms.show();
+    // Decoding the icon's renderings takes a few milliseconds the first frame does
+    // not need: the window is asked for on screen first, and the window manager
+    // takes the icon whenever it comes.
+    QApplication::setWindowIcon(windowIcon());
     return app.exec();
 }

@@ -4,7 +4,7 @@
 
 #include <QFontMetrics>
 
-CaptionButton::CaptionButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent), caption(caption)
+CaptionButton::CaptionButton(const QString& caption, QWidget* parent) : QPushButton(parent), caption(caption)
 {
 }
 
@@ -12,8 +12,9 @@ void CaptionButton::showEvent(QShowEvent* event)
 {
     if (!fitted) {
         fitted = true;
-        if (QFontMetrics(font()).horizontalAdvance(caption) > width() - 4)
-            setText(QString(caption).replace(QLatin1Char(' '), QLatin1Char('\n')));
+        setText(QFontMetrics(font()).horizontalAdvance(caption) > width() - 4
+                    ? QString(caption).replace(QLatin1Char(' '), QLatin1Char('\n'))
+                    : caption);
     }
     QPushButton::showEvent(event);
 }

@@ -4,8 +4,10 @@
 
 #include <QPushButton>
 
-// The caption is measured when the button is first shown, at the size it has then:
-// measuring loads the font, which a window whose buttons stay hidden never needs.
+// The caption is measured and set when the button is first shown, at the size it has
+// then: measuring loads the font, and the first text set on a button wakes the
+// desktop's accessibility bus, which a window whose buttons stay hidden never needs
+// before it is on screen.
 class CaptionButton : public QPushButton {
 public:
     CaptionButton(const QString& caption, QWidget* parent);
