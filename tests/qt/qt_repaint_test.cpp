@@ -57,6 +57,13 @@ protected:
         QTest::qWait(20); // a second, late paint of anything else would show here
     }
 
+    // Everything under the client the game lays out for, where the strip lies.
+    QRect stripArea()
+    {
+        const int top = static_cast<int>(std::floor(forms().scaleHeight()));
+        return QRect(0, top, window().width(), window().height() - top);
+    }
+
     // A cell's box in logical pixels, rounded outwards from its whole device pixels.
     QRect logicalBox(Place p)
     {
@@ -86,13 +93,15 @@ TEST_F(QtRepaint, TickRepaintsOnlyTheCellsItChanged)
 
     const Place head{26, 25};
     for (Place changed : {start, head})
-        EXPECT_TRUE(recorder.painted.contains(logicalBox(changed)))
+        EXPECT_TRUE((QRegion(logicalBox(changed)) - recorder.painted).isEmpty())
             << "cell " << changed.first << ", " << changed.second << " was not repainted whole";
-    // Room for the one-pixel margin round each cell, never a third cell's width.
-    const QRect around = logicalBox(start).united(logicalBox(head)).adjusted(-2, -2, 2, 2);
-    EXPECT_TRUE(QRegion(around).contains(recorder.painted.boundingRect()))
-        << "repainted " << recorder.painted.boundingRect().width() << " x "
-        << recorder.painted.boundingRect().height() << " logical pixels";
+    // Nothing else but the caption's strip under the board, which shows the new score;
+    // a pixel round each cell is room for rounding, never a third cell's width.
+    const QRegion expected = QRegion(logicalBox(start).adjusted(-1, -1, 1, 1)) +
+                             logicalBox(head).adjusted(-1, -1, 1, 1) + stripArea();
+    const QRect stray = (recorder.painted - expected).boundingRect();
+    EXPECT_TRUE(stray.isEmpty()) << "also repainted " << stray.width() << " x " << stray.height()
+                                 << " logical pixels at " << stray.x() << ", " << stray.y();
 
     EXPECT_EQ(onScreen(head), colours::head);
     EXPECT_EQ(onScreen(start), colours::body);
