@@ -12,8 +12,9 @@
 
 int main(int argc, char* argv[])
 {
-    if (const auto status = answerInformationRequest(argc, argv))
-        return *status;
+    const CommandLine line = readCommandLine(argc, argv);
+    if (line.exitStatus)
+        return *line.exitStatus;
     dropUnusableScales();
     catchStartupFailure();
     QApplication app(argc, argv);
@@ -23,6 +24,8 @@ int main(int argc, char* argv[])
 
     QtForms forms;
     ClockRandom random;
+    if (line.seed)
+        random.fixSeed(*line.seed);
     snakegame game(forms, random);
     forms.connect(game);
     forms.show();
