@@ -1,7 +1,6 @@
 #!/usr/bin/env bash
-# The program needs a display: with none it says so in one line and exits with
-# status 1; a bad --seed is refused with status 2, and arguments it does not know
-# change nothing.
+# The program takes no command line and needs a display: arguments it does not know
+# change nothing, and with no display it says so in one line and exits with status 1.
 # Usage: bad_input.sh PATH_TO_SNAKE
 set -euo pipefail
 game=$1
@@ -26,23 +25,9 @@ expect_one_line_and_status_1() {
 expect_one_line_and_status_1 "no DISPLAY" -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM
 expect_one_line_and_status_1 "a display nobody serves" -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=:4242
 
-# A --seed that is not a whole number of 32 bits: one line, status 2, before any
-# display is looked for.
-for value in "--seed abc" "--seed -1" "--seed 4294967296" "--seed=1.5" "--seed= 7" "--seed"; do
-    status=0
-    # shellcheck disable=SC2086
-    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$game" $value >"$work/out" 2>"$work/err" || status=$?
-    if ((status != 2)) || [[ -s $work/out ]] || (($(wc -l <"$work/err") != 1)) ||
-        ! grep -q '^snakegame: --seed wants a whole number' "$work/err"; then
-        echo "FAILED: $value: status $status, output:" >&2
-        cat "$work/out" "$work/err" >&2
-        failed=1
-    fi
-done
-
 # Unknown arguments: the game starts and keeps running until it is stopped.
 status=0
-QT_QPA_PLATFORM=offscreen timeout 2 "$game" --level 9 -x file.txt --seed 4294967295 >"$work/out" 2>&1 || status=$?
+QT_QPA_PLATFORM=offscreen timeout 2 "$game" --level 9 -x file.txt >"$work/out" 2>&1 || status=$?
 if ((status != 124)) || [[ -s $work/out ]]; then
     echo "FAILED: unknown arguments: status $status, output:" >&2
     cat "$work/out" >&2

@@ -32,11 +32,11 @@ start_weston() {
 }
 
 start_wayland_game() {
-    "$game" >"$work/game.log" 2>&1 &
+    "$game" --seed "$seed" >"$work/game.log" 2>&1 &
     game_pid=$!
     pids+=("$game_pid")
     proto=$work/proto-$1.log
-    titled() { grep -q 'set_title("Snake Game: 1\(01\)\? pts.")' "$proto"; }
+    titled() { grep -q 'set_title("Snake Game: 1 pts.")' "$proto"; }
     wait_for titled || fail "no game window on weston's $1 backend"
 }
 

@@ -90,9 +90,16 @@ window_shown() { [[ -n $(find_window) ]]; }
 title() { xdotool getwindowname "$window"; }
 score() { title | sed -n 's/^Snake Game: \([0-9]*\) pts\.$/\1/p'; }
 
-# Starts the game and sets game_pid and window.
+# The board every script plays: from the start cell the snake runs straight to the
+# wall whichever way it first goes, as tests/seeded_board_test.cpp checks, and a new
+# game's board is the same one again. A straight run to the right or down crashes
+# with a score of 26, to the left or up with 25.
+seed=16
+wall_crash_score=26
+
+# Starts the game on the known board and sets game_pid and window.
 start_game() {
-    "$game" >"$work/game.log" 2>&1 &
+    "$game" --seed "$seed" >"$work/game.log" 2>&1 &
     game_pid=$!
     pids+=("$game_pid")
     wait_for window_shown || fail "no game window appeared"
