@@ -1,7 +1,6 @@
 // The top-level window's events.
 #include "GameWindow.h"
 
-#include "QtForms.h"
 #include "xlib.h"
 
 #include <QKeyEvent>
@@ -9,7 +8,7 @@
 
 #include <xcb/xproto.h>
 
-GameWindow::GameWindow(QtForms& forms) : forms(forms)
+GameWindow::GameWindow(WindowEvents& events) : events(events)
 {
     setFocusPolicy(Qt::StrongFocus);
     catchLostConnection();
@@ -17,19 +16,19 @@ GameWindow::GameWindow(QtForms& forms) : forms(forms)
 
 void GameWindow::keyPressEvent(QKeyEvent* event)
 {
-    forms.keyPressed(event->key(), event->modifiers());
+    events.keyPressed(event->key(), event->modifiers());
 }
 
 void GameWindow::resizeEvent(QResizeEvent* event)
 {
-    forms.windowResized(event->size());
+    events.windowResized(event->size());
 }
 
 void GameWindow::changeEvent(QEvent* event)
 {
     if ((event->type() == QEvent::WindowStateChange && isMinimized()) ||
         (event->type() == QEvent::ActivationChange && !isActiveWindow()))
-        forms.windowLeft();
+        events.windowLeft();
     if (event->type() == QEvent::WindowTitleChange)
         captionWritten();
     QWidget::changeEvent(event);
@@ -44,7 +43,7 @@ bool GameWindow::nativeEvent(const QByteArray& eventType, void* message, qintptr
         const auto* event = static_cast<const xcb_generic_event_t*>(message);
         if ((event->response_type & ~0x80) == XCB_DESTROY_NOTIFY &&
             static_cast<const xcb_destroy_notify_event_t*>(message)->window == internalWinId())
-            forms.end();
+            events.windowDestroyed();
     }
     return QWidget::nativeEvent(eventType, message, result);
 }

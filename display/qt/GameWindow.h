@@ -1,15 +1,25 @@
-// The game's top-level window: passes keys, resizes, leaving and its end on to QtForms.
+// The game's top-level window: passes keys, resizes, leaving and its end on.
 #pragma once
 
 #include <QWidget>
 
-class QtForms;
+// What the top-level window tells whoever shows the game in it.
+class WindowEvents {
+public:
+    virtual void keyPressed(int qtKey, Qt::KeyboardModifiers modifiers) = 0;
+    virtual void windowResized(QSize size) = 0;
+    virtual void windowLeft() = 0;
+    virtual void windowDestroyed() = 0;
+
+protected:
+    ~WindowEvents() = default;
+};
 
 // The top-level window. It keeps the keyboard focus for good: the buttons take none,
 // and Tab is a key like any other.
 class GameWindow : public QWidget {
 public:
-    explicit GameWindow(QtForms& forms);
+    explicit GameWindow(WindowEvents& events);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -19,5 +29,5 @@ protected:
     bool nativeEvent(const QByteArray& eventType, void* message, qintptr* result) override;
 
 private:
-    QtForms& forms;
+    WindowEvents& events;
 };

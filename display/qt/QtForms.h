@@ -1,20 +1,23 @@
 // The game's window on Qt Widgets: one top-level window that lives as long as this.
 #pragma once
 
+#include "GameWindow.h"
+#include "WindowSizing.h"
+
 #include "display/FormHandlers.h"
 #include "display/WidgetModel.h"
 
-#include <QSize>
 #include <QTimer>
 
 #include <array>
 #include <memory>
 
 class BoardView;
-class GameWindow;
 class QPushButton;
 
-class QtForms : public WidgetModel {
+// The model's widgets on screen, the timer and the keys; the window's size is
+// WindowSizing's.
+class QtForms : public WidgetModel, private WindowEvents {
 public:
     QtForms();
     ~QtForms() override;
@@ -31,50 +34,34 @@ public:
     void end() override;
     void setTimerInterval(int milliseconds) override;
 
-    // Reported by the window.
-    void keyPressed(int qtKey, Qt::KeyboardModifiers modifiers);
-    void windowResized(QSize size);
-    void windowLeft();
-
     // For tests: what the timer is doing, whether a resize is waiting to settle, and
     // the client the game lays out for, in device pixels.
     int timerInterval() const { return timer.isActive() ? timer.interval() : 0; }
     int timeToNextTick() const { return timer.isActive() ? timer.remainingTime() : -1; }
-    bool resizePending() const { return settle.isActive(); }
-    QSize deviceClient() const { return client; }
+    bool resizePending() const { return sizing.resizePending(); }
+    QSize deviceClient() const { return sizing.deviceClient(); }
 
 private:
+    void keyPressed(int qtKey, Qt::KeyboardModifiers modifiers) override;
+    void windowResized(QSize size) override;
+    void windowLeft() override;
+    void windowDestroyed() override { end(); }
+
     float cellSize(float requested) const override;
     void cellPainted(CellIndex k) override;
     void cellMoved(CellIndex k) override;
     void buttonChanged(Button b) override;
     void captionChanged() override;
 
-    qreal dpr() const;
-    QSize designClient() const;
-    int stripPixels() const;
-    QSize windowSizeFor(QSize deviceClient) const;
-    QSize deviceSizeOf(QSize windowSize) const;
-    QSize realClient() const;
-    bool fillsScreen() const;
-    bool snapsToBoard() const;
-    void resizeClient(QSize deviceSize);
-    void setClient(QSize deviceSize);
-    void fitWindow();
-    void settleResize();
-    void updateSizeHints();
     QPushButton& pushButton(Button b) const { return *buttons[static_cast<int>(b)]; }
 
     std::unique_ptr<GameWindow> win;
     BoardView* board;
     std::array<QPushButton*, 2> buttons;
     QTimer timer;
-    QTimer settle;
+    WindowSizing sizing;
     FormHandlers* events = nullptr;
-    QSize client;               // the client the game lays out for, in device pixels
     int interval = 0;
-    bool loading = false;       // inside a load: paint once when it is done
-    bool answerPending = false; // asked the window manager for a size, no answer yet
-    bool holdSize = false;      // it answered with another size: keep that one
+    bool loading = false; // inside a load: paint once when it is done
     bool hasEnded = false;
 };

@@ -1,0 +1,221 @@
+// The window's sizing in device pixels, with size hints the window manager steps by.
+#include "WindowSizing.h"
+
+#include "BoardView.h"
+#include "devicePixels.h"
+#include "x11window.h"
+
+#include "display/WidgetModel.h"
+#include "display/design.h"
+
+#include <QGuiApplication>
+#include <QWidget>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The smallest board has one device pixel for each of its 50 cells a side.
+constexpr int smallestBoard = 50;
+
+bool onX11()
+{
+    return QGuiApplication::platformName() == QLatin1String("xcb");
+}
+
+// Only a window manager or a compositor reads size hints; other platforms complain.
+bool takesSizeHints()
+{
+    return onX11() || QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+int rounded(qreal pixels)
+{
+    return static_cast<int>(std::lround(pixels));
+}
+
+} // namespace
+
+WindowSizing::WindowSizing(QWidget& window, BoardView& board, const WidgetModel& model, std::function<void()> layOut)
+    : window(window), board(board), model(model), layOut(std::move(layOut))
+{
+    // A user's drag reports many sizes; the board is laid out once they stop.
+    settle.setSingleShot(true);
+    settle.setInterval(200);
+    QObject::connect(&settle, &QTimer::timeout, &window, [this] { settleResize(); });
+    // Created now, so that the size hints written before it is first shown reach it.
+    window.winId();
+    setClient(designClient());
+    window.resize(windowSizeFor(client));
+}
+
+qreal WindowSizing::dpr() const
+{
+    return window.devicePixelRatioF();
+}
+
+// At a scale of 1.25 the design client of 200 pixels is 250 device pixels.
+float WindowSizing::logicalWidth() const
+{
+    return static_cast<float>(client.width() / dpr());
+}
+
+float WindowSizing::logicalHeight() const
+{
+    return static_cast<float>(client.height() / dpr());
+}
+
+// Every cell is a whole number of device pixels, the same all over the board at any
+// scale; in the logical pixels the game counts in, that may be a fraction.
+float WindowSizing::cellSize(float requested) const
+{
+    return static_cast<float>(devicePixels(requested, dpr()) / dpr());
+}
+
+QSize WindowSizing::designClient() const
+{
+    return {rounded(design::clientWidth * dpr()), rounded(design::clientHeight * dpr())};
+}
+
+int WindowSizing::stripPixels() const
+{
+    return rounded(board.stripHeight() * dpr());
+}
+
+// The window holds the client and the strip under it. Qt sizes it in logical pixels
+// and rounds them to device pixels; rounding up here makes sure both fit, and the size
+// hints' base takes up a pixel left over.
+QSize WindowSizing::windowSizeFor(QSize deviceClient) const
+{
+    const qreal ratio = dpr();
+    // A ratio Qt rounded down to nothing gives no number, or none an int holds.
+    const auto logical = [ratio](int device) {
+        const double size = std::ceil(device / ratio - 1e-6);
+        return !(size > 0) ? 0 : size < QWIDGETSIZE_MAX ? static_cast<int>(size) : QWIDGETSIZE_MAX;
+    };
+    return {logical(deviceClient.width()), logical(deviceClient.height() + stripPixels())};
+}
+
+QSize WindowSizing::deviceSizeOf(QSize windowSize) const
+{
+    return {rounded(windowSize.width() * dpr()), rounded(windowSize.height() * dpr())};
+}
+
+QSize WindowSizing::realClient() const
+{
+    QSize device = x11WindowSize(window);
+    if (device.isEmpty())
+        device = deviceSizeOf(window.size());
+    return {device.width(), std::max(0, device.height() - stripPixels())};
+}
+
+bool WindowSizing::fillsScreen() const
+{
+    return window.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
+}
+
+// A maximised or full-screen window keeps its size and shows the board centred.
+bool WindowSizing::snapsToBoard() const
+{
+    return !holdSize && !fillsScreen();
+}
+
+void WindowSizing::setOuterWidth(float twips)
+{
+    resizeClient({rounded(design::clientFromOuterWidth(twips) * dpr()), client.height()});
+}
+
+void WindowSizing::setOuterHeight(float twips)
+{
+    resizeClient({client.width(), rounded(design::clientFromOuterHeight(twips) * dpr())});
+}
+
+void WindowSizing::startBoard()
+{
+    setClient(snapsToBoard() ? designClient() : realClient());
+}
+
+void WindowSizing::resizeClient(QSize deviceSize)
+{
+    if (!snapsToBoard() || deviceSize == client)
+        return;
+    setClient(deviceSize);
+    fitWindow();
+}
+
+void WindowSizing::setClient(QSize deviceSize)
+{
+    client = deviceSize;
+    board.setClient(client);
+}
+
+void WindowSizing::fitWindow()
+{
+    const QSize wanted = windowSizeFor(client);
+    if (snapsToBoard()) {
+        // Qt writes its own size hints just before it asks for a size, with an
+        // increment of a rounded logical pixel: 2 device pixels at a scale of 1.75, from
+        // which the size asked for may be unreachable. A base of that very size is not.
+        if (onX11())
+            window.setBaseSize(wanted);
+        // Set first: the answer may come from inside resize(). A window already that
+        // size gets no answer at all.
+        answerPending = window.size() != wanted;
+        if (answerPending)
+            window.resize(wanted);
+    }
+    updateSizeHints();
+}
+
+// A drag of the frame steps one cell at a time from a base of the strip, so the
+// window manager shows the board's size in cells. Qt writes its own hints on every
+// resize, so these follow each one. A window filling the screen keeps the hints of
+// the board it had before: the window manager restores it through them, and the
+// bigger cells' step would cut it down to fewer, smaller cells.
+void WindowSizing::updateSizeHints()
+{
+    if (!model.exists() || !takesSizeHints() || fillsScreen())
+        return;
+    const QSize device = deviceSizeOf(windowSizeFor(client));
+    const QSize base = (device - client).expandedTo({0, 0});
+    const WidgetModel::Cell& cell = model.cell(0);
+    const QSize cellPitch(devicePixels(cell.width, dpr()), devicePixels(cell.height, dpr()));
+    window.setMinimumSize(windowSizeFor({smallestBoard, smallestBoard}));
+    setX11SizeHints(window, device, base, cellPitch, base + QSize(smallestBoard, smallestBoard));
+}
+
+void WindowSizing::windowResized(QSize size)
+{
+    if (size == windowSizeFor(client)) {
+        answerPending = false;
+        return;
+    }
+    settle.start();
+}
+
+// The window manager may answer a requested size with another; then that size is
+// kept and the board centred in it, rather than asking again and again.
+void WindowSizing::settleResize()
+{
+    if (stopped || !model.exists() || window.isMinimized())
+        return;
+    const QSize real = window.size();
+    if (real == windowSizeFor(client) || real.isEmpty())
+        return;
+    // Another program may size the window below what its hints allow, down to the
+    // strip alone; the game lays out its smallest board then, not an empty client.
+    setClient(realClient().expandedTo({smallestBoard, smallestBoard}));
+    holdSize = answerPending;
+    answerPending = false;
+    layOut();
+    holdSize = false;
+    updateSizeHints();
+    board.update();
+}
+
+void WindowSizing::stop()
+{
+    stopped = true;
+    settle.stop();
+}
