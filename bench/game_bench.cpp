@@ -119,10 +119,11 @@ void QtTickAndRepaint(benchmark::State& state)
 }
 BENCHMARK(QtTickAndRepaint)->Unit(benchmark::kMicrosecond);
 
-// The same for the floor program's window.
-void FloorTickAndRepaint(benchmark::State& state)
+// The same for the floor program's window, with the caption's strip under its board
+// and without it.
+void FloorTickAndRepaint(benchmark::State& state, bool withStrip)
 {
-    FloorWindow floor;
+    FloorWindow floor(withStrip);
     floor.show();
     QApplication::processEvents();
     allocations::restart();
@@ -131,7 +132,8 @@ void FloorTickAndRepaint(benchmark::State& state)
         QApplication::processEvents();
     }
 }
-BENCHMARK(FloorTickAndRepaint)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(FloorTickAndRepaint, WithStrip, true)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(FloorTickAndRepaint, WithoutStrip, false)->Unit(benchmark::kMicrosecond);
 
 // A new board in the real window, painted whole.
 void QtNewBoard(benchmark::State& state)

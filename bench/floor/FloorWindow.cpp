@@ -1,11 +1,15 @@
-// The floor's board: cells filled and outlined, the head a circle, three cells
-// repainted per tick.
+// The floor's board: only the cells a tick changes are painted, each a plain fill,
+// the head a circle drawn once; the strip's text drawn afresh on every tick.
 #include "FloorWindow.h"
 
 #include <QCoreApplication>
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -13,13 +17,22 @@ constexpr QRgb wall = qRgb(255, 0, 0);
 constexpr QRgb obstacle = qRgb(50, 50, 0);
 constexpr QRgb headColour = qRgb(0, 150, 100);
 constexpr QRgb bodyColour = qRgb(0, 255, 0);
+constexpr QRgb stripColour = qRgb(40, 40, 40);
+constexpr QRgb inkColour = qRgb(235, 235, 235);
+constexpr qreal margin = 3;
 
 } // namespace
 
-FloorWindow::FloorWindow()
+FloorWindow::FloorWindow(bool withStrip) : withStrip(withStrip)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
-    resize(side * cellPixels, side * cellPixels);
+    if (withStrip) {
+        font.setPointSizeF(10);
+        const QFontMetricsF metrics(font);
+        stripHeight = static_cast<int>(std::ceil(metrics.height() + 2 * margin));
+        baseline = boardPixels + (stripHeight - metrics.height()) / 2 + metrics.ascent();
+    }
+    resize(boardPixels, boardPixels + stripHeight);
     for (int i = 0; i < side; ++i) {
         cells[i] = cells[(side - 1) * side + i] = wall;
         cells[i * side] = cells[i * side + side - 1] = wall;
@@ -29,15 +42,31 @@ FloorWindow::FloorWindow()
         cells[(3 + i % 10) * side + 3 + (i * 7) % 44] = obstacle;
     trail.fill(row * side + column);
     cells[trail[0]] = headColour;
+
+    QImage image(cellPixels, cellPixels, QImage::Format_RGB32);
+    image.fill(Qt::black);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor::fromRgb(headColour), 0));
+    painter.setBrush(QColor::fromRgb(headColour));
+    painter.drawEllipse(QRectF(0.5, 0.5, cellPixels - 1, cellPixels - 1));
+    painter.end();
+    head = QPixmap::fromImage(image);
+
     timer.setTimerType(Qt::PreciseTimer);
     timer.setInterval(75);
     connect(&timer, &QTimer::timeout, this, [this] { tick(); });
-    setWindowTitle(QStringLiteral("Floor: 0 ticks"));
+    setWindowTitle(caption());
 }
 
 QRect FloorWindow::cellRect(int cell)
 {
     return {(cell % side) * cellPixels, (cell / side) * cellPixels, cellPixels, cellPixels};
+}
+
+QString FloorWindow::caption() const
+{
+    return QStringLiteral("Snake Game: ") + QString::number(ticks) + QStringLiteral(" pts.");
 }
 
 void FloorWindow::setCell(int cell, QRgb colour)
@@ -59,33 +88,34 @@ void FloorWindow::tick()
     trail[headSlot] = row * side + column;
     setCell(trail[headSlot], headColour);
     ++ticks;
-    setWindowTitle(QStringLiteral("Floor: ") + QString::number(ticks) + QStringLiteral(" ticks"));
+    setWindowTitle(caption());
+    if (withStrip)
+        update(0, boardPixels, boardPixels, stripHeight);
 }
 
 void FloorWindow::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     painter.fillRect(event->rect(), Qt::black);
-    for (int cell = 0; cell < side * side; ++cell) {
-        const QRect box = cellRect(cell);
-        if (cells[cell] == 0 || !event->region().intersects(box))
+    for (const QRect& rect : event->region()) {
+        const QRect board = rect & QRect(0, 0, boardPixels, boardPixels);
+        if (board.isEmpty())
             continue;
-        const QColor colour = QColor::fromRgb(cells[cell]);
-        const QPen outline(colour, 0);
-        if (cells[cell] == headColour) {
-            QRectF circle(0, 0, cellPixels - 1, cellPixels - 1);
-            circle.moveCenter(QRectF(box).center());
-            painter.setRenderHint(QPainter::Antialiasing, true);
-            painter.setPen(outline);
-            painter.setBrush(colour);
-            painter.drawEllipse(circle);
-            painter.setRenderHint(QPainter::Antialiasing, false);
-        } else {
-            painter.fillRect(box, colour);
-            painter.setPen(outline);
-            painter.setBrush(Qt::NoBrush);
-            painter.drawRect(box.adjusted(0, 0, -1, -1));
+        for (int r = board.top() / cellPixels; r <= board.bottom() / cellPixels; ++r) {
+            for (int c = board.left() / cellPixels; c <= board.right() / cellPixels; ++c) {
+                const QRgb colour = cells[r * side + c];
+                if (colour == headColour)
+                    painter.drawPixmap(cellRect(r * side + c).topLeft(), head);
+                else if (colour != 0)
+                    painter.fillRect(cellRect(r * side + c), QColor::fromRgb(colour));
+            }
         }
+    }
+    if (withStrip && event->rect().bottom() >= boardPixels) {
+        painter.fillRect(0, boardPixels, boardPixels, stripHeight, QColor::fromRgb(stripColour));
+        painter.setFont(font);
+        painter.setPen(QColor::fromRgb(inkColour));
+        painter.drawText(QPointF(margin, baseline), windowTitle());
     }
 }
 

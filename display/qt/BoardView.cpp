@@ -5,11 +5,19 @@
 #include "devicePixels.h"
 
 #include <QPaintEvent>
+#include <QImage>
 #include <QPainter>
-#include <QVarLengthArray>
 
 #include <algorithm>
 #include <cmath>
+
+namespace {
+
+// Cells a side: cell k lies in the row and column of k - 1 on a grid this wide.
+constexpr int side = 50;
+static_assert(side * side + 1 == WidgetModel::cellSlots);
+
+} // namespace
 
 BoardView::BoardView(const WidgetModel& model, QWidget* parent) : QWidget(parent), model(model)
 {
@@ -86,6 +94,14 @@ QRect BoardView::stripArea() const
     return logicalRect(deviceStrip(dpr), dpr);
 }
 
+void BoardView::showKeyHelp(bool shown)
+{
+    if (shown == keyHelpShown)
+        return;
+    keyHelpShown = shown;
+    update(stripArea());
+}
+
 void BoardView::paintEvent(QPaintEvent* event)
 {
     lastUpdated = QRect();
@@ -98,44 +114,85 @@ void BoardView::paintEvent(QPaintEvent* event)
     painter.scale(1 / dpr, 1 / dpr); // from here on, device pixels
     const QRegion dirty = event->region();
     const QPoint origin = deviceOrigin(dpr);
-    // A tick dirties a few cells, so the region's few rects are taken to device pixels
-    // once, a pixel wider all round, and every cell is tested against them in whole
-    // pixels. A cell painted beyond the dirty area is clipped away.
-    QVarLengthArray<QRect, 8> dirtyDevice;
+    // Each of the region's rects is taken to device pixels, a pixel wider all round,
+    // and only the cells that meet it are looked at. A cell painted beyond the dirty
+    // area is clipped away.
     for (const QRect& rect : dirty)
-        dirtyDevice.append(
-            QRectF(QPointF(rect.topLeft()) * dpr, QSizeF(rect.size()) * dpr).toAlignedRect().adjusted(-1, -1, 1, 1));
-    const auto isDirty = [&](const QRect& box) {
-        return std::any_of(dirtyDevice.begin(), dirtyDevice.end(), [&](const QRect& r) { return r.intersects(box); });
-    };
-    for (const auto& slot : model.allCells()) {
-        if (!slot || !slot->visible)
-            continue;
-        const WidgetModel::Cell& cell = *slot;
-        const QRect box = deviceRect(cell, origin, dpr);
-        if (!isDirty(box))
-            continue;
-        if (cell.shape == Shape::circle) {
-            const qreal d = std::min(box.width(), box.height());
-            QRectF circle(0, 0, d - 1, d - 1);
-            circle.moveCenter(QRectF(box).center());
-            painter.setRenderHint(QPainter::Antialiasing, true);
-            painter.setPen(QPen(toQColor(cell.outline), 0)); // cosmetic: one device pixel
-            painter.setBrush(toQColor(cell.fill));
-            painter.drawEllipse(circle);
-            painter.setRenderHint(QPainter::Antialiasing, false);
-            continue;
-        }
-        painter.fillRect(box, toQColor(cell.fill));
-        // The outline lies on the fill's own edge pixels, so one of the same colour,
-        // the usual case, needs no pen: a pen costs two allocations per cell.
-        if (cell.outline != cell.fill) {
-            painter.setPen(QPen(toQColor(cell.outline), 0));
-            painter.setBrush(Qt::NoBrush);
-            painter.drawRect(box.adjusted(0, 0, -1, -1));
-        }
-    }
+        paintCellsMeeting(painter,
+                          QRectF(QPointF(rect.topLeft()) * dpr, QSizeF(rect.size()) * dpr).toAlignedRect().adjusted(-1, -1, 1, 1),
+                          origin, dpr);
     const QRect stripBox = deviceStrip(dpr);
-    if (dirty.intersects(logicalRect(stripBox, dpr)))
-        strip.paint(painter, stripBox, dpr, QString::fromStdString(model.caption()));
+    if (!dirty.intersects(logicalRect(stripBox, dpr)))
+        return;
+    if (keyHelpShown)
+        strip.paintKeyHelp(painter, stripBox, dpr);
+    else
+        strip.paint(painter, stripBox, dpr, caption);
+}
+
+// The game lays cell k out at row (k - 1) / 50 and column (k - 1) % 50, on the
+// template's pitch, so the cells an area meets follow from its edges; a tick's few
+// cells are found without visiting the other 2,500. The template itself shows only
+// before the first layout.
+void BoardView::paintCellsMeeting(QPainter& painter, const QRect& area, QPoint origin, qreal dpr)
+{
+    const auto paintIfMeeting = [&](CellIndex k) {
+        const WidgetModel::Cell* cell = model.loadedCell(k);
+        if (!cell || !cell->visible)
+            return;
+        const QRect box = deviceRect(*cell, origin, dpr);
+        if (box.intersects(area))
+            paintCell(painter, *cell, box);
+    };
+    paintIfMeeting(0);
+    const WidgetModel::Cell& pattern = model.cell(0);
+    const int pitchX = devicePitch(pattern.width, dpr);
+    const int pitchY = devicePitch(pattern.height, dpr);
+    const QRect onGrid = area.translated(-origin);
+    if (onGrid.right() < 0 || onGrid.bottom() < 0)
+        return;
+    const int firstColumn = std::max(0, onGrid.left() / pitchX);
+    const int lastColumn = std::min(side - 1, onGrid.right() / pitchX);
+    const int firstRow = std::max(0, onGrid.top() / pitchY);
+    const int lastRow = std::min(side - 1, onGrid.bottom() / pitchY);
+    for (int row = firstRow; row <= lastRow; ++row)
+        for (int column = firstColumn; column <= lastColumn; ++column)
+            paintIfMeeting(static_cast<CellIndex>(1 + column + side * row));
+}
+
+void BoardView::paintCell(QPainter& painter, const WidgetModel::Cell& cell, const QRect& box)
+{
+    if (cell.shape == Shape::circle) {
+        painter.drawPixmap(box.topLeft(), circle(cell, box.size()));
+        return;
+    }
+    painter.fillRect(box, toQColor(cell.fill));
+    // The outline lies on the fill's own edge pixels, so one of the same colour,
+    // the usual case, needs no pen: a pen costs two allocations per cell.
+    if (cell.outline != cell.fill) {
+        painter.setPen(QPen(toQColor(cell.outline), 0));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(box.adjusted(0, 0, -1, -1));
+    }
+}
+
+// An antialiased circle costs more to draw than a cell's fill; the head is one on
+// every tick, so it is drawn once for its size and copied.
+const QPixmap& BoardView::circle(const WidgetModel::Cell& cell, QSize size)
+{
+    if (head.pixmap.size() == size && head.fill == cell.fill && head.outline == cell.outline)
+        return head.pixmap;
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::black);
+    QPainter painter(&image);
+    const qreal d = std::min(size.width(), size.height());
+    QRectF round(0, 0, d - 1, d - 1);
+    round.moveCenter(QRectF(QPointF(), QSizeF(size)).center());
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setPen(QPen(toQColor(cell.outline), 0)); // cosmetic: one device pixel
+    painter.setBrush(toQColor(cell.fill));
+    painter.drawEllipse(round);
+    painter.end();
+    head = {QPixmap::fromImage(image), cell.fill, cell.outline};
+    return head.pixmap;
 }

@@ -1,11 +1,13 @@
 // Paints the cells the window keeps (fill, a one-pixel outline, circles for heads)
-// and the caption's strip under them.
+// and the caption's strip under them, or the key help until play starts.
 #pragma once
 
 #include "CaptionStrip.h"
 
 #include "display/WidgetModel.h"
 
+#include <QPixmap>
+#include <QString>
 #include <QWidget>
 
 // Covers the whole window and paints in device pixels, so the board's last row and
@@ -24,6 +26,10 @@ public:
     void updateCell(const WidgetModel::Cell& cell);
     // Where the strip lands on screen in logical pixels; for repainting just that.
     QRect stripArea() const;
+    // What the strip shows: the caption, kept for its next paint, or the key help in
+    // its place.
+    void setCaption(const QString& text) { caption = text; }
+    void showKeyHelp(bool shown);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -37,9 +43,19 @@ private:
     QSize boardSize(qreal dpr) const;
     QPoint deviceOrigin(qreal dpr) const;
     QRect deviceStrip(qreal dpr) const;
+    void paintCellsMeeting(QPainter& painter, const QRect& deviceArea, QPoint origin, qreal dpr);
+    void paintCell(QPainter& painter, const WidgetModel::Cell& cell, const QRect& box);
+    const QPixmap& circle(const WidgetModel::Cell& cell, QSize size);
 
     const WidgetModel& model;
     CaptionStrip strip;
     QSize client;
     QRect lastUpdated; // since the last paint
+    QString caption;
+    bool keyHelpShown = false;
+    // A head drawn once for its size and colours, as it looks on the black board.
+    struct Circle {
+        QPixmap pixmap;
+        Colour fill = 0, outline = 0;
+    } head;
 };

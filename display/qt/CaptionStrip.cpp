@@ -1,15 +1,16 @@
-// The strip's font, its size, and its painting.
+// The strip's fonts, its text laid out once per piece, and its painting.
 #include "CaptionStrip.h"
 
 #include "display/design.h"
 
 #include <QApplication>
-#include <QFontMetricsF>
+#include <QCoreApplication>
 #include <QPainter>
 #include <QRect>
-#include <QString>
+#include <QTextLayout>
 
 #include <cmath>
+#include <string_view>
 
 namespace {
 
@@ -19,59 +20,161 @@ constexpr const char* widestCaption = "Snake Game: 9999999 pts.";
 constexpr qreal margin = 3;
 constexpr qreal largestPointSize = 10;
 constexpr qreal smallestPointSize = 7;
+// The pieces a score's captions are made of are few; a caption set from elsewhere
+// may bring others, which are forgotten beyond this many.
+constexpr std::size_t mostPieces = 32;
 
 const QColor background(40, 40, 40);
 const QColor ink(235, 235, 235);
 
-// The desktop's own font, at the largest size that fits the widest caption into the
-// design width. Its size is in points, so it grows with the desktop's scale as the
-// board does.
-QFont captionFont()
+bool isDigit(QChar c)
 {
-    QFont font = QApplication::font();
-    const QString widest = QString::fromUtf8(widestCaption);
-    const qreal room = design::clientWidth - 2 * margin;
-    for (qreal size = largestPointSize; size >= smallestPointSize; size -= 0.5) {
-        font.setPointSizeF(size);
-        if (QFontMetricsF(font).horizontalAdvance(widest) <= room)
-            break;
-    }
-    return font;
+    return c >= u'0' && c <= u'9';
 }
 
 } // namespace
 
+// The desktop's own font, at the largest size that fits the text into the design
+// width. Its size is in points, so it grows with the desktop's scale as the board does.
+CaptionStrip::Face::Face(const QString& widest) : text(widest), font(QApplication::font()), metrics(font)
+{
+    const qreal room = design::clientWidth - 2 * margin;
+    for (qreal size = largestPointSize; size >= smallestPointSize; size -= 0.5) {
+        font.setPointSizeF(size);
+        metrics = QFontMetricsF(font);
+        if (metrics.horizontalAdvance(widest) <= room)
+            break;
+    }
+}
+
+// Glyphs are placed from the start of the baseline, as drawText places them.
+CaptionStrip::Shaped::Shaped(const QFont& font, const QString& text) : text(text)
+{
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    runs = layout.glyphRuns();
+    for (QGlyphRun& glyphRun : runs) {
+        QList<QPointF> placed = glyphRun.positions();
+        for (QPointF& p : placed)
+            p.ry() -= line.ascent();
+        glyphRun.setPositions(placed);
+    }
+    advance = line.horizontalAdvance();
+}
+
+QString CaptionStrip::keyHelpText()
+{
+    return QCoreApplication::translate("CaptionStrip", "Arrows steer · P pauses · Q quits");
+}
+
+// A language's key help too long for the smallest size ends in an ellipsis.
 CaptionStrip::CaptionStrip()
-    : font(captionFont()), metrics(font), lineHeight(static_cast<int>(std::ceil(metrics.height() + 2 * margin))),
+    : caption(QString::fromUtf8(widestCaption)), keyHelp(keyHelpText()),
+      lineHeight(static_cast<int>(std::ceil(caption.metrics.height() + 2 * margin))),
+      keyHelpLine(keyHelp.font, keyHelp.metrics.elidedText(keyHelpText(), Qt::ElideRight,
+                                                           design::clientWidth - 2 * margin)),
       inkPen(ink)
 {
+    // Shaped now rather than on the ticks that first show them: the fixed words and
+    // every digit.
+    gather(caption.text);
+    for (const char16_t& digit : std::u16string_view(u"0123456789"))
+        piece(QStringView(&digit, 1));
 }
 
-// Eliding lays the text out to measure it, which costs as much as drawing it. The
-// characters' own advances cost nothing and differ from the laid-out width only by
-// kerning, far less than a character's width, so a text well inside the room is
-// drawn as it is; one near the edge is left to elidedText, which keeps it whole if it
-// fits.
-bool CaptionStrip::fitsClearly(const QString& text, qreal room) const
+// Shaping a text costs more than drawing it. A caption is a score between fixed
+// words, and its pieces, the words and each digit, are shaped once and put side by
+// side: the desktop's fonts have no kerning between digits and their neighbours.
+const CaptionStrip::Shaped& CaptionStrip::piece(QStringView text)
 {
-    qreal advances = 0;
-    for (const QChar c : text)
-        advances += metrics.horizontalAdvance(c);
-    return advances + metrics.averageCharWidth() <= room;
+    for (const Shaped& known : pieces)
+        if (known.text == text)
+            return known;
+    if (pieces.size() == mostPieces)
+        pieces.clear();
+    return pieces.emplace_back(caption.font, text.toString());
 }
 
-// The painter's state is not saved and restored, which costs allocations: the strip
-// is painted last and leaves the painter's transform as it found it.
-void CaptionStrip::paint(QPainter& painter, const QRect& deviceBox, qreal dpr, const QString& text) const
+// Puts the text's glyphs together into the buffers; returns its advance.
+qreal CaptionStrip::gather(QStringView text)
+{
+    batches.clear();
+    glyphs.clear();
+    positions.clear();
+    qreal x = 0;
+    for (qsizetype start = 0; start < text.size();) {
+        qsizetype end = start + 1;
+        if (!isDigit(text[start]))
+            while (end < text.size() && !isDigit(text[end]))
+                ++end;
+        const Shaped& shaped = piece(text.sliced(start, end - start));
+        for (const QGlyphRun& glyphRun : shaped.runs) {
+            if (batches.empty() || batches.back().font != glyphRun.rawFont())
+                batches.push_back({glyphRun.rawFont(), glyphs.size()});
+            const QList<quint32> indexes = glyphRun.glyphIndexes();
+            const QList<QPointF> placed = glyphRun.positions();
+            for (qsizetype i = 0; i < indexes.size(); ++i) {
+                glyphs.push_back(indexes[i]);
+                positions.push_back(placed[i] + QPointF(x, 0));
+            }
+        }
+        x += shaped.advance;
+        start = end;
+    }
+    return x;
+}
+
+void CaptionStrip::drawGathered(QPainter& painter, QPointF baseline)
+{
+    for (std::size_t i = 0; i < batches.size(); ++i) {
+        const std::size_t end = i + 1 < batches.size() ? batches[i + 1].first : glyphs.size();
+        run.setRawFont(batches[i].font);
+        run.setRawData(glyphs.data() + batches[i].first, positions.data() + batches[i].first,
+                       static_cast<int>(end - batches[i].first));
+        painter.drawGlyphRun(baseline, run);
+    }
+}
+
+// The strip's background, then the room for its text in logical pixels, on a painter
+// scaled to them, so that the text is hinted at the desktop's scale. The painter's
+// state is not saved and restored, which costs allocations: the caller puts the
+// transform back.
+QRectF CaptionStrip::textBox(QPainter& painter, const QRect& deviceBox, qreal dpr) const
 {
     painter.fillRect(deviceBox, background);
-    const QTransform device = painter.transform();
-    painter.scale(dpr, dpr); // text in logical pixels, so it is hinted at the desktop's scale
-    const QRectF box = QRectF(QPointF(deviceBox.topLeft()) / dpr, QSizeF(deviceBox.size()) / dpr).adjusted(margin, 0, -margin, 0);
-    painter.setFont(font);
+    painter.scale(dpr, dpr);
     painter.setPen(inkPen);
-    // The baseline where drawText centres a line in a box.
-    const QPointF baseline(box.left(), box.top() + (box.height() - metrics.height()) / 2 + metrics.ascent());
-    painter.drawText(baseline, fitsClearly(text, box.width()) ? text : metrics.elidedText(text, Qt::ElideRight, box.width()));
+    return QRectF(QPointF(deviceBox.topLeft()) / dpr, QSizeF(deviceBox.size()) / dpr).adjusted(margin, 0, -margin, 0);
+}
+
+// Where drawText centres a line in a box.
+QPointF CaptionStrip::baselineIn(const QRectF& box, const QFontMetricsF& metrics)
+{
+    return {box.left(), box.top() + (box.height() - metrics.height()) / 2 + metrics.ascent()};
+}
+
+// A text too wide for the room is left to elidedText, which lays it out again.
+void CaptionStrip::paint(QPainter& painter, const QRect& deviceBox, qreal dpr, QStringView text)
+{
+    const QTransform device = painter.transform();
+    const QRectF box = textBox(painter, deviceBox, dpr);
+    const QPointF baseline = baselineIn(box, caption.metrics);
+    if (gather(text) <= box.width()) {
+        drawGathered(painter, baseline);
+    } else {
+        painter.setFont(caption.font);
+        painter.drawText(baseline, caption.metrics.elidedText(text.toString(), Qt::ElideRight, box.width()));
+    }
+    painter.setTransform(device);
+}
+
+void CaptionStrip::paintKeyHelp(QPainter& painter, const QRect& deviceBox, qreal dpr)
+{
+    const QTransform device = painter.transform();
+    const QPointF baseline = baselineIn(textBox(painter, deviceBox, dpr), keyHelp.metrics);
+    for (const QGlyphRun& glyphRun : keyHelpLine.runs)
+        painter.drawGlyphRun(baseline, glyphRun);
     painter.setTransform(device);
 }

@@ -1,13 +1,18 @@
-// The caption's text on a one-line strip under the board.
+// The caption's text on a one-line strip under the board, or the key help before play.
 #pragma once
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QGlyphRun>
+#include <QList>
 #include <QPen>
+#include <QRawFont>
+#include <QString>
+
+#include <vector>
 
 class QPainter;
 class QRect;
-class QString;
 
 // A title bar at the board's width cuts the caption down to "Snake…", and some show
 // no number at all, so the window's frame also carries the caption on a strip of its
@@ -16,19 +21,55 @@ class CaptionStrip {
 public:
     CaptionStrip();
 
-    // In logical pixels: one line of text and its margins.
+    // In logical pixels: one line of the caption's text and its margins.
     int height() const { return lineHeight; }
-    const QFont& textFont() const { return font; }
+    const QFont& textFont() const { return caption.font; }
+    const QFont& keyHelpFont() const { return keyHelp.font; }
+    static QString keyHelpText();
 
     // The strip over its box in device pixels, on a painter that draws in them; the
-    // painter keeps the strip's font and pen.
-    void paint(QPainter& painter, const QRect& deviceBox, qreal dpr, const QString& text) const;
+    // painter keeps the strip's pen.
+    void paint(QPainter& painter, const QRect& deviceBox, qreal dpr, QStringView text);
+    void paintKeyHelp(QPainter& painter, const QRect& deviceBox, qreal dpr);
 
 private:
-    bool fitsClearly(const QString& text, qreal room) const;
+    // A font at the largest size at which a text fits the design width, with the
+    // metrics that place a line of it.
+    struct Face {
+        explicit Face(const QString& widest);
+        QString text;
+        QFont font;
+        QFontMetricsF metrics;
+    };
+    // A text shaped once: its glyphs from the baseline's start, and how far it reaches.
+    struct Shaped {
+        Shaped(const QFont& font, const QString& text);
+        QString text;
+        QList<QGlyphRun> runs;
+        qreal advance;
+    };
 
-    QFont font;
-    QFontMetricsF metrics;
+    const Shaped& piece(QStringView text);
+    qreal gather(QStringView text);
+    void drawGathered(QPainter& painter, QPointF baseline);
+    QRectF textBox(QPainter& painter, const QRect& deviceBox, qreal dpr) const;
+    static QPointF baselineIn(const QRectF& box, const QFontMetricsF& metrics);
+
+    Face caption;
+    Face keyHelp;
     int lineHeight;
+    Shaped keyHelpLine;
     QPen inkPen; // made once: a pen made from a colour at each paint allocates
+
+    // The caption's pieces met so far, and a line put together from them. The buffers
+    // keep their room from tick to tick, so that drawing allocates nothing of its own.
+    std::vector<Shaped> pieces;
+    struct Batch {
+        QRawFont font;
+        std::size_t first;
+    };
+    std::vector<Batch> batches;
+    std::vector<quint32> glyphs;
+    std::vector<QPointF> positions;
+    QGlyphRun run;
 };

@@ -123,6 +123,7 @@ void QtForms::show()
         sizing.startBoard();
         if (events)
             events->Form_Load();
+        board->showKeyHelp(true);
         sizing.fitWindow();
         loading = false;
         board->update();
@@ -149,10 +150,14 @@ void QtForms::setTimerInterval(int milliseconds)
     if (milliseconds == interval)
         return;
     interval = milliseconds;
-    if (interval == 0)
+    if (interval == 0) {
         timer.stop(); // a QTimer with interval 0 would fire whenever the loop is idle
-    else
-        timer.start(interval);
+        return;
+    }
+    timer.start(interval);
+    // The game starts its clock on a board once the player has steered: the key help
+    // has done its job until the next board.
+    board->showKeyHelp(false);
 }
 
 void QtForms::keyPressed(int qtKey, Qt::KeyboardModifiers modifiers)
@@ -197,6 +202,7 @@ void QtForms::captionChanged()
     if (text == win->windowTitle())
         return;
     win->setWindowTitle(text);
+    board->setCaption(text);
     if (!loading)
         board->update(board->stripArea());
 }

@@ -1,4 +1,5 @@
-// The caption's strip under the board, and the size every new board starts at.
+// The caption's strip under the board, the key help it shows before play, and the
+// size every new board starts at.
 #include "QtHarness.h"
 
 #include "tests/Script.h"
@@ -7,6 +8,7 @@
 #include "display/qt/BoardView.h"
 #include "display/qt/CaptionStrip.h"
 #include "display/qt/colour.h"
+#include "display/keycodes.h"
 #include "game/snakegame.h"
 
 #include <QFontMetricsF>
@@ -15,9 +17,26 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
 #include <utility>
 
 namespace {
+
+const QString keyHelp = QString::fromUtf8("Arrows steer · P pauses · Q quits");
+
+// A strip of that size with the text drawn by plain drawText, centred in the room
+// between the margins: what the strip's own layout must come to.
+QImage drawnStrip(QSize size, const QFont& font, const QString& text)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(QColor(40, 40, 40));
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.setPen(QColor(235, 235, 235));
+    painter.drawText(QRectF(3, 0, size.width() - 6, size.height()), Qt::AlignLeft | Qt::AlignVCenter, text);
+    return image;
+}
 
 // Counts the board's paint events that reach the strip.
 struct StripPaints : QObject {
@@ -58,13 +77,18 @@ protected:
         const QRect strip(QPoint(0, forms().deviceClient().height()), window.size() - QSize(0, forms().deviceClient().height()));
         return window.copy(strip);
     }
-    QImage stripFor(const QString& text)
+    QImage stripFor(const QString& text) { return drawnStrip(shownStrip().size(), CaptionStrip().textFont(), text); }
+    QImage keyHelpStrip() { return drawnStrip(shownStrip().size(), CaptionStrip().keyHelpFont(), keyHelp); }
+
+    // The first arrow of a board, then the clock stopped again so that the test runs
+    // the ticks itself.
+    void steer()
     {
-        QImage image(shownStrip().size(), QImage::Format_RGB32);
-        QPainter painter(&image);
-        CaptionStrip().paint(painter, image.rect(), 1, text);
-        return image;
+        key(Qt::Key_Right);
+        forms().setTimerInterval(0);
+        QCoreApplication::processEvents();
     }
+    void key(Qt::Key k) { QTest::keyClick(forms().window().windowHandle(), k); }
 
     QtForms& forms() { return harness.window; }
 
@@ -78,7 +102,7 @@ TEST_F(QtStrip, ShowsTheCaptionAtEveryTickAndRepaintsOnlyWhenItChanges)
     load();
     if (forms().window().devicePixelRatioF() != 1)
         GTEST_SKIP() << "the reference strip is painted at a scale of 1";
-    game.state.direction = Direction::right;
+    steer();
     for (int i = 0; i < 5; ++i) {
         tick();
         QCoreApplication::processEvents();
@@ -110,6 +134,7 @@ TEST_F(QtStrip, ShowsALongGamesScoreWhole)
     load();
     if (forms().window().devicePixelRatioF() != 1)
         GTEST_SKIP() << "the reference strip is painted at a scale of 1";
+    steer();
     const QString widest = QStringLiteral("Snake Game: 9999999 pts.");
     forms().setCaption(widest.toStdString());
     QCoreApplication::processEvents();
@@ -123,6 +148,84 @@ TEST_F(QtStrip, ShowsALongGamesScoreWhole)
     QImage blank(beyond.size(), QImage::Format_RGB32);
     blank.fill(beyond.pixel(beyond.width() - 1, 0));
     EXPECT_EQ(beyond, blank) << "no text past the design width";
+}
+
+// Until the first arrow of a board the strip shows the key help, P included; from
+// then on the caption. A new game and a new level bring the key help back, and the
+// title bar shows the caption all along.
+TEST_F(QtStrip, ShowsTheKeyHelpUntilTheFirstArrowOfEveryBoard)
+{
+    load();
+    if (forms().window().devicePixelRatioF() != 1)
+        GTEST_SKIP() << "the reference strip is painted at a scale of 1";
+    const auto showsKeyHelp = [&](const char* when) {
+        QCoreApplication::processEvents();
+        const QString title = forms().window().windowTitle();
+        EXPECT_TRUE(title.startsWith(QStringLiteral("Snake Game:"))) << when << ": " << title.toStdString();
+        EXPECT_EQ(shownStrip(), keyHelpStrip()) << when;
+        EXPECT_NE(shownStrip(), stripFor(title)) << when;
+    };
+    const auto showsCaption = [&](const char* when) {
+        QCoreApplication::processEvents();
+        const QString title = forms().window().windowTitle();
+        EXPECT_EQ(shownStrip(), stripFor(title)) << when << ": " << title.toStdString();
+        EXPECT_NE(shownStrip(), keyHelpStrip()) << when;
+    };
+
+    showsKeyHelp("a new window");
+    key(Qt::Key_P);
+    showsKeyHelp("after P");
+    steer();
+    showsCaption("from the first arrow");
+    tick();
+    showsCaption("a tick later");
+
+    scriptLoad(random);
+    game.gameover_Click();
+    showsKeyHelp("a new game");
+    steer();
+    showsCaption("the new game's first arrow");
+
+    game.state.progress = 4950;
+    forms().setBlockBackColor(cellOf({26, 25}), colours::food);
+    forms().setBlockVisible(cellOf({26, 25}), true);
+    game.state.havefood = true;
+    random.push({keep});
+    random.pushCell(30, 30);
+    scriptLoad(random);
+    game.Timer1_Timer();
+    ASSERT_EQ(game.state.progress, 52) << "the level changed";
+    showsKeyHelp("a new level");
+}
+
+// The key help and the widest caption keep inside the strip's margin at the design
+// width at every scale: drawn on a strip twice as wide, they leave everything from
+// the margin on blank, and the strip of the design width shows them the same.
+TEST_F(QtStrip, KeyHelpAndCaptionFitAtEveryScale)
+{
+    CaptionStrip strip;
+    for (const qreal scale : {1.0, 1.25, 1.5, 1.75, 2.0, 3.0}) {
+        const QSize design(static_cast<int>(200 * scale), static_cast<int>(std::ceil(strip.height() * scale)));
+        const auto painted = [&](int width, bool keyHelpShown) {
+            QImage image(width, design.height(), QImage::Format_RGB32);
+            QPainter painter(&image);
+            if (keyHelpShown)
+                strip.paintKeyHelp(painter, image.rect(), scale);
+            else
+                strip.paint(painter, image.rect(), scale, QStringLiteral("Snake Game: 9999999 pts."));
+            return image;
+        };
+        for (const bool keyHelpShown : {true, false}) {
+            const std::string what = (keyHelpShown ? "key help at " : "caption at ") + std::to_string(scale);
+            const QImage wide = painted(2 * design.width(), keyHelpShown);
+            const int margin = static_cast<int>(3 * scale);
+            const QImage beyond = wide.copy(QRect(QPoint(design.width() - margin, 0), wide.rect().bottomRight()));
+            QImage blank(beyond.size(), QImage::Format_RGB32);
+            blank.fill(beyond.pixel(beyond.width() - 1, 0));
+            EXPECT_EQ(beyond, blank) << what << ": ink in the margin or past it";
+            EXPECT_EQ(painted(design.width(), keyHelpShown), wide.copy(QRect(QPoint(), design))) << what;
+        }
+    }
 }
 
 // A text too wide for the strip ends in an ellipsis within the strip's margin, where
