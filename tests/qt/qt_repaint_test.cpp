@@ -1,11 +1,12 @@
 // What a tick repaints: only the cells it changed, seen in the board's paint events
-// and in the pixels on screen, which grab() would repaint whole and so cannot show.
+// and in the pixels on screen, which grab() would repaint whole and so cannot show;
+// and that what those repaints leave on screen is what a whole repaint shows.
 #include "QtGame.h"
 
 #include "board/colours.h"
 
+#include <QBackingStore>
 #include <QPaintEvent>
-#include <QScreen>
 
 #include <gtest/gtest.h>
 
@@ -73,13 +74,43 @@ protected:
         return QRectF(device.topLeft() / dpr, device.size() / dpr).toAlignedRect();
     }
 
+    // What the window's paints have left for the screen, in device pixels, read from
+    // its backing store without repainting. (The offscreen platform's grabWindow gives
+    // a picture of the window's logical size at scales other than 1.)
+    QImage shownImage()
+    {
+        const auto* store = dynamic_cast<const QImage*>(window().backingStore()->paintDevice());
+        return store ? store->convertToFormat(QImage::Format_RGB32) : QImage();
+    }
+
     // The colour the screen shows at a cell's centre, read without repainting.
     Colour onScreen(Place p)
     {
-        const QImage image = window().screen()->grabWindow(window().winId()).toImage();
+        const QImage image = shownImage();
         const qreal dpr = window().devicePixelRatioF();
         const int pitch = static_cast<int>(std::floor(forms().cell(0).width * dpr));
         return fromQColor(image.pixelColor((p.first - 1) * pitch + pitch / 2, (p.second - 1) * pitch + pitch / 2));
+    }
+
+    // After a few ticks the screen, read without repainting, shows what grab(), which
+    // repaints the whole window, shows: every change reached the screen, the strip's
+    // text included, and nothing else was touched.
+    void expectScreenIsAWholeRepaint()
+    {
+        game.state.direction = Direction::right;
+        for (int i = 0; i < 4; ++i)
+            tickAndPaint();
+        const QImage shown = shownImage();
+        const QImage whole = window().grab().toImage().convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(shown.size(), whole.size());
+        int differing = 0;
+        QPoint first;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                if (shown.pixel(x, y) != whole.pixel(x, y) && differing++ == 0)
+                    first = {x, y};
+        EXPECT_EQ(differing, 0) << "the screen differs from a whole repaint in " << differing
+                                << " device pixels, the first at " << first.x() << ", " << first.y();
     }
 
     PaintRecorder recorder;
@@ -118,6 +149,24 @@ TEST_F(QtRepaint, CellsLeftAloneAreNotRepainted)
     EXPECT_FALSE(recorder.painted.intersects(logicalBox(farFood)));
     EXPECT_EQ(onScreen({27, 25}), colours::head);
     EXPECT_EQ(onScreen({26, 25}), colours::body);
+}
+
+TEST_F(QtRepaint, ScreenShowsAWholeRepaintAtTheDesignSize)
+{
+    expectScreenIsAWholeRepaint();
+}
+
+// Maximised, the window keeps the screen's size and the board stands centred in it.
+TEST_F(QtRepaint, ScreenShowsAWholeRepaintOfACentredBoard)
+{
+    const QSize designClient = forms().deviceClient();
+    window().showMaximized();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return forms().deviceClient() != designClient && !forms().resizePending(); }, 5000));
+    QTest::qWait(50);
+    const QSize client = forms().deviceClient();
+    ASSERT_NE(client.width(), client.height()) << "the board is not centred in a client of " << client.width() << " x "
+                                               << client.height();
+    expectScreenIsAWholeRepaint();
 }
 
 } // namespace
