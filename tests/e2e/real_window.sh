@@ -65,6 +65,8 @@ xdotool windowactivate --sync "$window"
 first=$(title)
 [[ $first == "Snake Game: 1 pts." ]] || fail "first caption was '$first'"
 wait_for design_size || fail "the first board is not 200 x 200: $(xwininfo -id "$window" | grep -E 'Width|Height')"
+# The window carries the game's icon, for the window manager's title bar and task list.
+xprop -id "$window" _NET_WM_ICON | grep -q 'Icon (' || fail "the window has no icon"
 # One step of a drag of the frame is one cell, in device pixels.
 [[ $(size_increment) == "4 4" ]] || fail "resize increment '$(size_increment)', not one 4-pixel cell"
 
@@ -122,6 +124,11 @@ wait_for bigger || fail "the drag did not end on a bigger grid: $W x $H"
 xdotool windowsize "$window" 430 330
 on_300() { settled_on_grid && ((W == 300)); }
 wait_for on_300 || fail "the window did not settle on a 300-pixel grid: $W x $H"
+new_game
+wait_for design_size || fail "a new game after a resize is $W x $H, not 200 x 200"
+# And the first resize after the new game is laid out like any other, with no margins.
+xdotool windowsize "$window" 330 330
+wait_for on_300 || fail "the first resize after a new game did not settle on a 300-pixel grid: $W x $H"
 new_game
 wait_for design_size || fail "a new game after a resize is $W x $H, not 200 x 200"
 
