@@ -195,10 +195,16 @@ expect_clean_exit() {
     [[ ! -s $work/game.log ]] || fail "the program printed warnings"
 }
 
+# True when the X server gives the game's window the keyboard. A window manager may
+# report the window active a moment before it has moved the focus there, and a key
+# sent in that moment goes to the window that had it.
+has_focus() { [[ $(xdotool getwindowfocus 2>/dev/null) == "$window" ]]; }
+
 # Presses an arrow key and waits for the score to move: whether the snake runs on or
-# crashes at once into an obstacle near the start, the tick that follows scores.
+# crashes, the tick that follows scores.
 steer() {
     local before
+    wait_for has_focus || fail "the game's window never had the keyboard"
     before=$(score)
     xdotool key --clearmodifiers "$1"
     moved() { (($(score) > before)); }
