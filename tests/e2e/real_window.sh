@@ -65,8 +65,10 @@ xdotool windowactivate --sync "$window"
 first=$(title)
 [[ $first == "Snake Game: 1 pts." ]] || fail "first caption was '$first'"
 wait_for design_size || fail "the first board is not 200 x 200: $(xwininfo -id "$window" | grep -E 'Width|Height')"
-# The window carries the game's icon, for the window manager's title bar and task list.
-xprop -id "$window" _NET_WM_ICON | grep -q 'Icon (' || fail "the window has no icon"
+# The window carries the game's icon, for the window manager's title bar and task
+# list: one with the board's red walls (opaque 0xff0000), not a stand-in from Qt.
+icon_red=$(xprop -id "$window" -f _NET_WM_ICON 32c _NET_WM_ICON | tr ',' '\n' | grep -c '^ *4294901760$' || true)
+((icon_red > 0)) || fail "the window does not carry the game's icon"
 # One step of a drag of the frame is one cell, in device pixels.
 [[ $(size_increment) == "4 4" ]] || fail "resize increment '$(size_increment)', not one 4-pixel cell"
 

@@ -97,7 +97,11 @@ protected:
     // text included, and nothing else was touched.
     void expectScreenIsAWholeRepaint()
     {
-        game.state.direction = Direction::right;
+        // The first arrow, as a player gives it, so that the strip turns from the key
+        // help to the score; then the clock stopped, so that the test runs the ticks.
+        key(Qt::Key_Right);
+        forms().setTimerInterval(0);
+        QCoreApplication::processEvents();
         for (int i = 0; i < 4; ++i)
             tickAndPaint();
         const QImage shown = shownImage();
