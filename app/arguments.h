@@ -1,16 +1,22 @@
 // SPDX-License-Identifier: MIT
-// The command line: two requests the program answers without opening a window, and
-// how it draws.
+// The command line, read before Qt's application so that nothing here needs a display.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 class QTranslator;
 
-// Prints the usage text for --help, in the translator's language, or the version for
-// --version, and returns the exit status; for any other command line, returns
-// nothing, and the game starts.
-std::optional<int> answerInformationRequest(int argc, char* argv[], const QTranslator& translator);
+struct CommandLine {
+    // Set when the program answers and ends with this status: --help, --version, or
+    // a bad value, which has been told in one line.
+    std::optional<int> exitStatus;
+    // --seed N: every board laid out from N instead of the time of day.
+    std::optional<std::uint32_t> seed;
+    // --high-contrast: the board drawn in the high-contrast palette.
+    bool highContrast = false;
+};
 
-// Whether the board is to be drawn in the high-contrast palette.
-bool asksForHighContrast(int argc, char* argv[]);
+// Reads --help (answered in the translator's language), --version, --high-contrast and
+// --seed N (or --seed=N); other arguments are ignored.
+CommandLine readCommandLine(int argc, char* argv[], const QTranslator& translator);

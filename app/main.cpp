@@ -18,8 +18,9 @@ int main(int argc, char* argv[])
 {
     QTranslator translator;
     loadPlayerTranslation(translator);
-    if (const auto status = answerInformationRequest(argc, argv, translator))
-        return *status;
+    const CommandLine line = readCommandLine(argc, argv, translator);
+    if (line.exitStatus)
+        return *line.exitStatus;
     dropUnusableScales();
     useUtf8Characters();
     catchStartupFailure();
@@ -29,9 +30,11 @@ int main(int argc, char* argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral(SNAKE_APP_ID));
 
     QtForms forms;
-    if (asksForHighContrast(argc, argv))
+    if (line.highContrast)
         forms.useHighContrast();
     ClockRandom random;
+    if (line.seed)
+        random.fixSeed(*line.seed);
     snakegame game(forms, random);
     forms.connect(game);
     forms.show();

@@ -4,15 +4,30 @@
 
 #include <array>
 #include <charconv>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
 namespace {
 
 // The variables Qt reads as numbers that scale the window or its fonts.
+constexpr const char* scaleVariable = "QT_SCALE_FACTOR";
 constexpr const char* screenListVariable = "QT_SCREEN_SCALE_FACTORS";
-constexpr std::array<const char*, 3> scaleVariables{"QT_SCALE_FACTOR", screenListVariable, "QT_FONT_DPI"};
+constexpr const char* fontDpiVariable = "QT_FONT_DPI";
+constexpr std::array<const char*, 3> scaleVariables{scaleVariable, screenListVariable, fontDpiVariable};
+
+// The scales a window can be played at, from the smallest board up to the screen.
+// At a quarter, the first board's 200 pixels are 50 device pixels, one a cell, the
+// smallest board there is: any less and no board can be drawn at all. The screens
+// are unknown until Qt starts, so the top is set by the largest made, 8K ones of
+// 4,320 pixels' height: at 16 the first board and its strip are about 3,600 pixels
+// high, and a window much larger would fit no screen, while every buffer the size of
+// the window grows with the square of the scale (at 10,000 the window would be
+// 10,000 by 33,000 pixels, and freeing it alone took seconds).
+constexpr double smallestScale = 0.25;
+constexpr double largestScale = 16;
+// Qt's fonts are laid out for 96 dots per inch at scale 1; the strip's text scales
+// with the font resolution as the board does with the scale.
+constexpr double unscaledFontDpi = 96;
 
 std::string_view trimmed(std::string_view text)
 {
@@ -22,14 +37,20 @@ std::string_view trimmed(std::string_view text)
     return text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
 
-bool isPositiveNumber(std::string_view text)
+// Also false for what is no number, for infinities and for NaN.
+bool isNumberWithin(std::string_view text, double lowest, double highest)
 {
     text = trimmed(text);
     if (text.starts_with('+'))
         text.remove_prefix(1);
     double number = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    return error == std::errc() && end == text.data() + text.size() && std::isfinite(number) && number > 0;
+    return error == std::errc() && end == text.data() + text.size() && number >= lowest && number <= highest;
+}
+
+bool isUsableFactor(std::string_view text)
+{
+    return isNumberWithin(text, smallestScale, largestScale);
 }
 
 // Empty entries, as a trailing ';' leaves, mean nothing to Qt and are let be.
@@ -40,7 +61,7 @@ bool isUsableScreenList(std::string_view list)
         const std::string_view entry = list.substr(0, separator);
         const auto equals = entry.rfind('=');
         const std::string_view factor = equals == std::string_view::npos ? entry : entry.substr(equals + 1);
-        if (!trimmed(entry).empty() && !isPositiveNumber(factor))
+        if (!trimmed(entry).empty() && !isUsableFactor(factor))
             return false;
         if (separator == std::string_view::npos)
             return true;
@@ -48,11 +69,24 @@ bool isUsableScreenList(std::string_view list)
     }
 }
 
+const char* whyUnusable(std::string_view variable)
+{
+    if (variable == screenListVariable)
+        return "not a list of scales from 0.25 to 16";
+    if (variable == fontDpiVariable)
+        return "not a font resolution from 24 to 1536";
+    return "not a scale from 0.25 to 16";
+}
+
 } // namespace
 
 bool isUsableScale(std::string_view variable, std::string_view value)
 {
-    return variable == screenListVariable ? isUsableScreenList(value) : isPositiveNumber(value);
+    if (variable == screenListVariable)
+        return isUsableScreenList(value);
+    if (variable == fontDpiVariable)
+        return isNumberWithin(value, unscaledFontDpi * smallestScale, unscaledFontDpi * largestScale);
+    return isUsableFactor(value);
 }
 
 // An empty variable is as good as unset, to Qt as here.
@@ -62,9 +96,7 @@ void dropUnusableScales()
         const char* value = std::getenv(variable);
         if (!value || !*value || isUsableScale(variable, value))
             continue;
-        const bool isList = std::string_view(variable) == screenListVariable;
-        std::fprintf(stderr, "snakegame: ignoring %s=%s: %s\n", variable, value,
-                     isList ? "not a list of positive numbers" : "not a positive number");
+        std::fprintf(stderr, "snakegame: ignoring %s=%s: %s\n", variable, value, whyUnusable(variable));
         unsetenv(variable);
     }
 }

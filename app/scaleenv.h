@@ -4,10 +4,11 @@
 
 #include <string_view>
 
-// Whether Qt can use this value of one of its scale variables: a positive, finite
-// number, or for QT_SCREEN_SCALE_FACTORS a list of them separated by ';', each
-// perhaps after a screen's name and '='. Qt itself crashes on a negative scale and
-// waits forever, with no window, on a scale of 0 or a negative fraction.
+// Whether the game can be played at this value of one of Qt's scale variables: a
+// number from 0.25 to 16, or for QT_SCREEN_SCALE_FACTORS a list of them separated by
+// ';', each perhaps after a screen's name and '=', or for QT_FONT_DPI a resolution
+// from 24 to 1536. Qt itself crashes on a negative scale, and waits forever with no
+// window on a scale of 0, a negative fraction, or one far too small or too large.
 bool isUsableScale(std::string_view variable, std::string_view value);
 
 // Sets aside each variable Qt could not use, with one line on standard error naming

@@ -63,7 +63,11 @@ void catchStartupFailure()
 void startupSucceeded()
 {
     qInstallMessageHandler(previous);
-    for (const Message& m : std::as_const(held))
-        qt_message_output(m.type, QMessageLogContext(nullptr, 0, nullptr, m.category.constData()), m.text);
+    // A message with no category, as qErrnoWarning gives, must keep none: Qt would
+    // print an empty one as a leading ": ".
+    for (const Message& m : std::as_const(held)) {
+        const char* category = m.category.isNull() ? nullptr : m.category.constData();
+        qt_message_output(m.type, QMessageLogContext(nullptr, 0, nullptr, category), m.text);
+    }
     held.clear();
 }

@@ -6,6 +6,10 @@
 
 void ClockRandom::reseed()
 {
+    if (fixed) {
+        seed(*fixed);
+        return;
+    }
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);

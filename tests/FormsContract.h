@@ -114,7 +114,11 @@ TYPED_TEST_P(FormsContract, RewritingTheRunningIntervalKeepsTheCountdown)
     f.setTimerInterval(75);
     this->harness.runFor(40);
     f.setTimerInterval(75);
-    EXPECT_LT(this->harness.timeToNextTick(), 60);
+    // A stopped timer has no next tick at all, and would pass a bare upper bound.
+    EXPECT_EQ(this->harness.timerInterval(), 75);
+    const int left = this->harness.timeToNextTick();
+    EXPECT_GE(left, 0);
+    EXPECT_LT(left, 60);
 }
 
 TYPED_TEST_P(FormsContract, UnloadDestroysEveryWidgetAndShowRebuildsThem)

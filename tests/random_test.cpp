@@ -30,6 +30,20 @@ TEST(ClockRandom, SameSeedSameSequence)
         ASSERT_EQ(a.next(), b.next());
 }
 
+// The standard fixes mt19937's output: its 10,000th value from the default seed,
+// 5489, is 4123659995. A seed thus gives the same values with every library.
+TEST(ClockRandom, AFixedSeedGivesTheStandardsValuesOnEveryReseed)
+{
+    ClockRandom random;
+    random.fixSeed(5489);
+    for (int board = 0; board < 2; ++board) {
+        random.reseed();
+        for (int i = 1; i < 10'000; ++i)
+            random.next();
+        EXPECT_EQ(random.next(), static_cast<float>(4123659995u >> 8) * 0x1p-24f);
+    }
+}
+
 class ExtremeDraws : public GameFixture {};
 
 // The largest value below 1 gives column 50, a wall, so the draw is repeated; were it

@@ -105,7 +105,11 @@ int WindowSizing::spareColumn() const
 QSize WindowSizing::windowSizeFor(QSize deviceClient) const
 {
     const qreal ratio = dpr();
-    const auto logical = [ratio](int device) { return static_cast<int>(std::ceil(device / ratio - 1e-6)); };
+    // A ratio Qt rounded down to nothing gives no number, or none an int holds.
+    const auto logical = [ratio](int device) {
+        const double size = std::ceil(device / ratio - 1e-6);
+        return !(size > 0) ? 0 : size < QWIDGETSIZE_MAX ? static_cast<int>(size) : QWIDGETSIZE_MAX;
+    };
     return {logical(deviceClient.width() + spareColumn()), logical(deviceClient.height() + stripPixels())};
 }
 

@@ -10,9 +10,9 @@ source "$(dirname "$0")/x11.sh"
 design_size() { settled_on_grid && ((W == 200)); }
 
 # The snake crashes (play resumed until the score stops), and "Game Over" shows where
-# the layout puts it. A click there starts a new game: score 1, or 101 when the first
-# food lay on the start cell, the board rebuilt with the snake one cell long, both
-# buttons gone, and no heading, so that Space starts nothing.
+# the layout puts it. A click there starts a new game: score 1, the board rebuilt with
+# the snake one cell long, both buttons gone, and no heading, so that Space starts
+# nothing.
 new_game() {
     xdotool key --clearmodifiers Right
     wait_for score_holds || fail "the snake never stopped: $(title)"
@@ -23,7 +23,7 @@ new_game() {
     button_at $point || fail "no Game Over button at $point after the crash at $crashed"
     # shellcheck disable=SC2086
     click_client $point
-    restarted() { [[ $(score) == 1 || $(score) == 101 ]]; }
+    restarted() { [[ $(score) == 1 ]]; }
     wait_for restarted || fail "Game Over did not start a new game: $(title), crashed at $crashed"
     rebuilt() {
         local cells
@@ -39,25 +39,42 @@ new_game() {
     score_holds || fail "the new game started without an arrow key: $(title)"
 }
 
-# Steers until the score climbs, trying each way in turn: an obstacle may lie a few
-# cells from the start.
+# Starts play to the right, clear to the wall on the known board.
 start_playing() {
-    local direction
-    for direction in Right Left Up Down; do
-        base=$(score)
-        xdotool key --clearmodifiers "$direction"
-        wait_for climbed && return 0
-        new_game
+    base=$(score)
+    xdotool key --clearmodifiers Right
+    wait_for climbed || fail "the score did not climb: $(title)"
+}
+
+# A stop must be seen while the snake still has room to run: a check that only waits
+# for the score to hold would pass once the snake crashes into the wall. The snake
+# has 24 cells from the start, about 1.8 s.
+stopped_in_play() {
+    local try
+    for try in 1 2 3; do
+        score_holds && break
     done
-    fail "the score did not climb in any direction: $(title)"
+    # shellcheck disable=SC2046
+    ! button_at $(gameover_point) || fail "$1 did not stop play: the snake crashed at $(score)"
+    (($(score) < wall_crash_score)) || fail "$1 did not stop play: $(title)"
+    score_holds || fail "$1 did not stop play: $(title)"
 }
 
 start_x
 start_game
 xdotool windowactivate --sync "$window"
 first=$(title)
-[[ $first == "Snake Game: 1 pts." || $first == "Snake Game: 101 pts." ]] || fail "first caption was '$first'"
+[[ $first == "Snake Game: 1 pts." ]] || fail "first caption was '$first'"
 wait_for design_size || fail "the first board is not 200 x 200: $(xwininfo -id "$window" | grep -E 'Width|Height')"
+# The window carries the game's icon, for the window manager's title bar and task
+# list: one with the board's red walls (opaque 0xff0000), not a stand-in from Qt. The
+# game sets it just after asking for the window.
+carries_icon() {
+    local red
+    red=$(xprop -id "$window" -f _NET_WM_ICON 32c _NET_WM_ICON | tr ',' '\n' | grep -c '^ *4294901760$' || true)
+    ((red > 0))
+}
+wait_for carries_icon || fail "the window does not carry the game's icon"
 # One step of a drag of the frame is one device pixel for each of the 50 cells.
 [[ $(size_increment) == "50 50" ]] || fail "resize increment '$(size_increment)', not one device pixel a cell"
 
@@ -70,7 +87,7 @@ start_playing
 base=$(score)
 wait_for climbed 1 || fail "the snake stopped before P: $(title)"
 xdotool key --clearmodifiers p
-wait_for score_holds || fail "P did not stop play: $(title)"
+stopped_in_play P
 # shellcheck disable=SC2046
 button_at $(pause_point) || fail "P did not show the Pause button"
 # shellcheck disable=SC2046
@@ -82,12 +99,15 @@ wait_for resumed || fail "a click on the Pause button was not taken: $(title)"
 wait_for climbed 1 || fail "the Pause button hid but play did not resume: $(title)"
 
 # Minimising pauses; restored, the window is as it was, still paused until a key.
+# A new game first, so that the snake has the whole way to the wall ahead of it.
+new_game
+start_playing
 client_geometry
 before="$W x $H"
 xdotool windowminimize "$window"
 iconic() { [[ $(wm_state) == Iconic ]]; }
 wait_for iconic || fail "the window did not minimise"
-score_holds || fail "minimising did not pause play: $(title)"
+stopped_in_play minimising
 xdotool windowactivate --sync "$window"
 normal() { [[ $(wm_state) == Normal ]]; }
 wait_for normal || fail "the window was not restored"
@@ -113,6 +133,11 @@ wait_for bigger || fail "the drag did not end on a bigger grid: $W x $H"
 xdotool windowsize "$window" 330 430
 on_300() { settled_on_grid && ((W == 300)); }
 wait_for on_300 || fail "the window did not settle on a 300-pixel grid: $W x $H"
+new_game
+wait_for design_size || fail "a new game after a resize is $W x $H, not 200 x 200"
+# And the first resize after the new game is laid out like any other, with no margins.
+xdotool windowsize "$window" 330 330
+wait_for on_300 || fail "the first resize after a new game did not settle on a 300-pixel grid: $W x $H"
 new_game
 wait_for design_size || fail "a new game after a resize is $W x $H, not 200 x 200"
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# A desktop scale Qt cannot use (negative, zero, not a number, infinite) is set
+# A desktop scale the game cannot be played at (negative, zero, not a number,
+# infinite, too small for the smallest board or too large for any screen) is set
 # aside with one line naming the variable, and the game starts and plays at scale 1
 # as if it were unset; a scale Qt can use is left to Qt.
 # Usage: scale_env.sh PATH_TO_SNAKE
@@ -22,7 +23,8 @@ expect_clean_exit "q at scale 1"
 
 bad_values=(
     QT_SCALE_FACTOR=-1 QT_SCALE_FACTOR=0 QT_SCALE_FACTOR=-0.5 QT_SCALE_FACTOR=abc
-    QT_SCALE_FACTOR=inf QT_SCALE_FACTOR=nan
+    QT_SCALE_FACTOR=inf QT_SCALE_FACTOR=nan QT_SCALE_FACTOR=1e-5 QT_SCALE_FACTOR=1e-308 QT_SCALE_FACTOR=1e4
+    QT_SCALE_FACTOR=1e308 "QT_SCREEN_SCALE_FACTORS=1;1e-4" QT_SCREEN_SCALE_FACTORS=1e8
     "QT_SCREEN_SCALE_FACTORS=1;inf" QT_SCREEN_SCALE_FACTORS=screen=-2 QT_FONT_DPI=0
 )
 for setting in "${bad_values[@]}"; do

@@ -52,18 +52,18 @@ quit_game() {
     expect_clean_exit "q at $1"
 }
 
-# Play runs into the right wall, or an obstacle on the way; "Game Over", at the
-# centre of the client, starts the new game.
+# Play runs into the right wall, clear all the way on the known board; "Game Over",
+# at the centre of the client, starts the new game, which scores 1 at once.
 new_game() {
     xdotool windowactivate --sync "$window"
     xdotool key --clearmodifiers Right
     moving() { (($(score) > 1)); }
     wait_for moving || fail "$1: play did not start: $(title)"
-    over() { local before; before=$(score); sleep 0.3; [[ $(score) == "$before" ]]; }
-    wait_for over || fail "$1: play did not stop at a wall: $(title)"
+    crashed() { (($(score) == wall_crash_score)) && score_holds; }
+    wait_for crashed || fail "$1: play did not stop at the wall: $(title)"
     client_and_hints
     xdotool mousemove --window "$window" $((WIDTH / 2)) $(((HEIGHT - base_h) / 2)) click 1
-    restarted() { (($(score) <= 102)); }
+    restarted() { (($(score) == 1)); }
     wait_for restarted || fail "$1: Game Over did not start a new game: $(title)"
 }
 

@@ -34,11 +34,11 @@ start_weston() {
 }
 
 start_wayland_game() {
-    "$game" >"$work/game.log" 2>&1 &
+    "$game" --seed "$seed" >"$work/game.log" 2>&1 &
     game_pid=$!
     pids+=("$game_pid")
     proto=$work/proto-$1.log
-    titled() { grep -q 'set_title("Snake Game: 1\(01\)\? pts.")' "$proto"; }
+    titled() { grep -q 'set_title("Snake Game: 1 pts.")' "$proto"; }
     wait_for titled || fail "no game window on weston's $1 backend"
 }
 
@@ -55,6 +55,7 @@ design_board_shown() {
 start_weston headless
 start_wayland_game headless
 line=""
+grep -q 'set_app_id("org.example.snakegame")' "$proto" || fail "the window does not name the game's menu entry as its app id"
 wait_for design_board_shown ||
     fail "on weston the screenshot shows '$line' $(cat "$work/picture.log"), wanted a 200 x 200 board of 4-pixel cells"
 ((strip > 0 && ink > 20)) || fail "on weston the strip is $strip pixels high with $ink of text"
@@ -87,16 +88,19 @@ sizes=$(grep -o 'damage_buffer([0-9, ]*)' "$proto" | tr -d 'a-z_()' | awk -F', '
 damages=$(wc -l <<<"$sizes")
 small=$(awk '$1 <= 20 && $2 <= 20' <<<"$sizes" | wc -l)
 ((small >= 3)) || fail "no partial repaints on Wayland: $small small of $damages damaged areas"
-# Like the arrow above, a q that weston has not passed on is pressed again; under load
-# the sanitizer build also takes a while to check its memory on the way out.
+# One q, and each step on its way checked by itself: weston's protocol log shows the
+# key passed on to the game (evdev code 16), and then the game ends. Under load the
+# sanitizer build checks its memory on the way out, which may take a few seconds;
+# a game that took q and still runs after half a minute hangs, and shows its threads.
+q_passed_on() { grep -q 'ev wl_keyboard@[0-9]*\.key([0-9]*, [0-9]*, 16, 1)' "$proto"; }
+xdotool key --clearmodifiers q
+wait_for q_passed_on || fail "weston did not pass q on to the game"
 ended() { ! kill -0 "$game_pid" 2>/dev/null; }
-for _ in $(seq 3); do
-    xdotool key --clearmodifiers q
-    wait_for ended && break
-done
-if ! ended && command -v gdb >/dev/null; then
-    echo "The game is still running after q; its threads:" >&2
-    gdb -p "$game_pid" -batch -ex 'thread apply all bt 12' 2>/dev/null | grep -E '^(#|Thread)' >&2
+for _ in $(seq 6); do wait_for ended && break; done
+if ! ended; then
+    command -v gdb >/dev/null &&
+        gdb -p "$game_pid" -batch -ex 'thread apply all bt 12' 2>/dev/null | grep -E '^(#|Thread)' >&2
+    fail "the game took q but did not end"
 fi
 expect_clean_exit "q on Wayland"
 echo "Wayland: 200 x 200 board with a $strip-pixel strip; $small of $damages repaints partial"

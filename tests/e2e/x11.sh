@@ -129,9 +129,17 @@ window_shown() { [[ -n $(find_window) ]]; }
 title() { xdotool getwindowname "$window"; }
 score() { title | sed -n 's/^Snake Game: \([0-9]*\) pts\.$/\1/p'; }
 
-# Starts the game, with any arguments given, and sets game_pid and window.
+# The board every script plays: from the start cell the snake runs straight to the
+# wall whichever way it first goes, as tests/seeded_board_test.cpp checks, and a new
+# game's board is the same one again. A straight run to the right or down crashes
+# with a score of 26, to the left or up with 25.
+seed=16
+wall_crash_score=26
+
+# Starts the game on the known board, with any further arguments given, and sets
+# game_pid and window.
 start_game() {
-    "$game" "$@" >"$work/game.log" 2>&1 &
+    "$game" --seed "$seed" "$@" >"$work/game.log" 2>&1 &
     game_pid=$!
     pids+=("$game_pid")
     wait_for window_shown || fail "no game window appeared"
@@ -227,10 +235,16 @@ expect_clean_exit() {
     [[ ! -s $work/game.log ]] || fail "the program printed warnings"
 }
 
+# True when the X server gives the game's window the keyboard. A window manager may
+# report the window active a moment before it has moved the focus there, and a key
+# sent in that moment goes to the window that had it.
+has_focus() { [[ $(xdotool getwindowfocus 2>/dev/null) == "$window" ]]; }
+
 # Presses an arrow key and waits for the score to move: whether the snake runs on or
-# crashes at once into an obstacle near the start, the tick that follows scores.
+# crashes, the tick that follows scores.
 steer() {
     local before
+    wait_for has_focus || fail "the game's window never had the keyboard"
     before=$(score)
     xdotool key --clearmodifiers "$1"
     moved() { (($(score) > before)); }

@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: MIT
 // What a tick repaints: only the cells it changed, seen in the board's paint events
-// and in the pixels on screen, which grab() would repaint whole and so cannot show.
+// and in the pixels on screen, which grab() would repaint whole and so cannot show;
+// and that what those repaints leave on screen is what a whole repaint shows.
 #include "QtGame.h"
 
 #include "board/colours.h"
 
+#include <QBackingStore>
 #include <QPaintEvent>
-#include <QScreen>
 
 #include <gtest/gtest.h>
 
@@ -58,6 +59,13 @@ protected:
         QTest::qWait(20); // a second, late paint of anything else would show here
     }
 
+    // Everything under the client the game lays out for, where the strip lies.
+    QRect stripArea()
+    {
+        const int top = static_cast<int>(std::floor(forms().scaleHeight()));
+        return QRect(0, top, window().width(), window().height() - top);
+    }
+
     // A cell's box in logical pixels, rounded outwards from its whole device pixels.
     QRect logicalBox(Place p)
     {
@@ -67,13 +75,47 @@ protected:
         return QRectF(device.topLeft() / dpr, device.size() / dpr).toAlignedRect();
     }
 
+    // What the window's paints have left for the screen, in device pixels, read from
+    // its backing store without repainting. (The offscreen platform's grabWindow gives
+    // a picture of the window's logical size at scales other than 1.)
+    QImage shownImage()
+    {
+        const auto* store = dynamic_cast<const QImage*>(window().backingStore()->paintDevice());
+        return store ? store->convertToFormat(QImage::Format_RGB32) : QImage();
+    }
+
     // The colour the screen shows at a cell's centre, read without repainting.
     Colour onScreen(Place p)
     {
-        const QImage image = window().screen()->grabWindow(window().winId()).toImage();
+        const QImage image = shownImage();
         const qreal dpr = window().devicePixelRatioF();
         const int pitch = static_cast<int>(std::floor(forms().cell(0).width * dpr));
         return fromQColor(image.pixelColor((p.first - 1) * pitch + pitch / 2, (p.second - 1) * pitch + pitch / 2));
+    }
+
+    // After a few ticks the screen, read without repainting, shows what grab(), which
+    // repaints the whole window, shows: every change reached the screen, the strip's
+    // text included, and nothing else was touched.
+    void expectScreenIsAWholeRepaint()
+    {
+        // The first arrow, as a player gives it, so that the strip turns from the key
+        // help to the score; then the clock stopped, so that the test runs the ticks.
+        key(Qt::Key_Right);
+        forms().setTimerInterval(0);
+        QCoreApplication::processEvents();
+        for (int i = 0; i < 4; ++i)
+            tickAndPaint();
+        const QImage shown = shownImage();
+        const QImage whole = window().grab().toImage().convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(shown.size(), whole.size());
+        int differing = 0;
+        QPoint first;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                if (shown.pixel(x, y) != whole.pixel(x, y) && differing++ == 0)
+                    first = {x, y};
+        EXPECT_EQ(differing, 0) << "the screen differs from a whole repaint in " << differing
+                                << " device pixels, the first at " << first.x() << ", " << first.y();
     }
 
     PaintRecorder recorder;
@@ -87,13 +129,15 @@ TEST_F(QtRepaint, TickRepaintsOnlyTheCellsItChanged)
 
     const Place head{26, 25};
     for (Place changed : {start, head})
-        EXPECT_TRUE(recorder.painted.contains(logicalBox(changed)))
+        EXPECT_TRUE((QRegion(logicalBox(changed)) - recorder.painted).isEmpty())
             << "cell " << changed.first << ", " << changed.second << " was not repainted whole";
-    // Room for the one-pixel margin round each cell, never a third cell's width.
-    const QRect around = logicalBox(start).united(logicalBox(head)).adjusted(-2, -2, 2, 2);
-    EXPECT_TRUE(QRegion(around).contains(recorder.painted.boundingRect()))
-        << "repainted " << recorder.painted.boundingRect().width() << " x "
-        << recorder.painted.boundingRect().height() << " logical pixels";
+    // Nothing else but the caption's strip under the board, which shows the new score;
+    // a pixel round each cell is room for rounding, never a third cell's width.
+    const QRegion expected = QRegion(logicalBox(start).adjusted(-1, -1, 1, 1)) +
+                             logicalBox(head).adjusted(-1, -1, 1, 1) + stripArea();
+    const QRect stray = (recorder.painted - expected).boundingRect();
+    EXPECT_TRUE(stray.isEmpty()) << "also repainted " << stray.width() << " x " << stray.height()
+                                 << " logical pixels at " << stray.x() << ", " << stray.y();
 
     EXPECT_EQ(onScreen(head), colours::head);
     EXPECT_EQ(onScreen(start), colours::body);
@@ -110,6 +154,24 @@ TEST_F(QtRepaint, CellsLeftAloneAreNotRepainted)
     EXPECT_FALSE(recorder.painted.intersects(logicalBox(farFood)));
     EXPECT_EQ(onScreen({27, 25}), colours::head);
     EXPECT_EQ(onScreen({26, 25}), colours::body);
+}
+
+TEST_F(QtRepaint, ScreenShowsAWholeRepaintAtTheDesignSize)
+{
+    expectScreenIsAWholeRepaint();
+}
+
+// Maximised, the window keeps the screen's size and the board stands centred in it.
+TEST_F(QtRepaint, ScreenShowsAWholeRepaintOfACentredBoard)
+{
+    const QSize designClient = forms().deviceClient();
+    window().showMaximized();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return forms().deviceClient() != designClient && !forms().resizePending(); }, 5000));
+    QTest::qWait(50);
+    const QSize client = forms().deviceClient();
+    ASSERT_NE(client.width(), client.height()) << "the board is not centred in a client of " << client.width() << " x "
+                                               << client.height();
+    expectScreenIsAWholeRepaint();
 }
 
 } // namespace
