@@ -22,5 +22,13 @@
         <source>Other arguments are ignored. See snakegame(6) for more.</source>
         <translation>Andere Argumente werden ignoriert. Mehr dazu in snakegame(6).</translation>
     </message>
+    <message>
+        <source>  --high-contrast  draw the board in colours that stand out more clearly</source>
+        <translation>  --high-contrast  das Spielfeld in Farben zeichnen, die sich deutlicher abheben</translation>
+    </message>
+    <message>
+        <source>  --seed N         lay out the same boards each time, from N (0 to 4294967295)</source>
+        <translation>  --seed N         jedes Mal dieselben Spielfelder, aus N erzeugt (0 bis 4294967295)</translation>
+    </message>
 </context>
 </TS>

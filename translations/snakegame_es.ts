@@ -22,5 +22,13 @@
         <source>Other arguments are ignored. See snakegame(6) for more.</source>
         <translation>Se ignoran los demás argumentos. Consulte snakegame(6) para más información.</translation>
     </message>
+    <message>
+        <source>  --high-contrast  draw the board in colours that stand out more clearly</source>
+        <translation>  --high-contrast  dibujar el tablero con colores que destacan con más claridad</translation>
+    </message>
+    <message>
+        <source>  --seed N         lay out the same boards each time, from N (0 to 4294967295)</source>
+        <translation>  --seed N         disponer los mismos tableros cada vez, a partir de N (0 a 4294967295)</translation>
+    </message>
 </context>
 </TS>

@@ -22,5 +22,13 @@
         <source>Other arguments are ignored. See snakegame(6) for more.</source>
         <translation>Les autres arguments sont ignorés. Voir snakegame(6) pour en savoir plus.</translation>
     </message>
+    <message>
+        <source>  --high-contrast  draw the board in colours that stand out more clearly</source>
+        <translation>  --high-contrast  dessiner le plateau avec des couleurs qui ressortent plus nettement</translation>
+    </message>
+    <message>
+        <source>  --seed N         lay out the same boards each time, from N (0 to 4294967295)</source>
+        <translation>  --seed N         disposer les mêmes plateaux à chaque fois, à partir de N (0 à 4294967295)</translation>
+    </message>
 </context>
 </TS>

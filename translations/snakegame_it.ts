@@ -22,5 +22,13 @@
         <source>Other arguments are ignored. See snakegame(6) for more.</source>
         <translation>Gli altri argomenti vengono ignorati. Per saperne di più, vedere snakegame(6).</translation>
     </message>
+    <message>
+        <source>  --high-contrast  draw the board in colours that stand out more clearly</source>
+        <translation>  --high-contrast  disegna il campo con colori che risaltano più chiaramente</translation>
+    </message>
+    <message>
+        <source>  --seed N         lay out the same boards each time, from N (0 to 4294967295)</source>
+        <translation>  --seed N         disponi ogni volta gli stessi campi, a partire da N (da 0 a 4294967295)</translation>
+    </message>
 </context>
 </TS>

@@ -22,5 +22,13 @@
         <source>Other arguments are ignored. See snakegame(6) for more.</source>
         <translation>その他の引数は無視されます。詳しくは snakegame(6) を参照してください。</translation>
     </message>
+    <message>
+        <source>  --high-contrast  draw the board in colours that stand out more clearly</source>
+        <translation>  --high-contrast  盤面をよりはっきり目立つ色で描きます</translation>
+    </message>
+    <message>
+        <source>  --seed N         lay out the same boards each time, from N (0 to 4294967295)</source>
+        <translation>  --seed N         N (0〜4294967295) から毎回同じ盤面を作ります</translation>
+    </message>
 </context>
 </TS>

@@ -22,5 +22,13 @@
         <source>Other arguments are ignored. See snakegame(6) for more.</source>
         <translation>Andere argumenten worden genegeerd. Zie snakegame(6) voor meer informatie.</translation>
     </message>
+    <message>
+        <source>  --high-contrast  draw the board in colours that stand out more clearly</source>
+        <translation>  --high-contrast  het speelveld tekenen in kleuren die duidelijker opvallen</translation>
+    </message>
+    <message>
+        <source>  --seed N         lay out the same boards each time, from N (0 to 4294967295)</source>
+        <translation>  --seed N         elke keer dezelfde speelvelden opbouwen, vanuit N (0 tot 4294967295)</translation>
+    </message>
 </context>
 </TS>

@@ -22,5 +22,13 @@
         <source>Other arguments are ignored. See snakegame(6) for more.</source>
         <translation>Pozostałe argumenty są pomijane. Więcej w snakegame(6).</translation>
     </message>
+    <message>
+        <source>  --high-contrast  draw the board in colours that stand out more clearly</source>
+        <translation>  --high-contrast  rysuje planszę w kolorach, które wyraźniej się wyróżniają</translation>
+    </message>
+    <message>
+        <source>  --seed N         lay out the same boards each time, from N (0 to 4294967295)</source>
+        <translation>  --seed N         układa za każdym razem te same plansze z liczby N (od 0 do 4294967295)</translation>
+    </message>
 </context>
 </TS>

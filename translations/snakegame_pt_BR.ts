@@ -22,5 +22,13 @@
         <source>Other arguments are ignored. See snakegame(6) for more.</source>
         <translation>Outros argumentos são ignorados. Veja snakegame(6) para mais informações.</translation>
     </message>
+    <message>
+        <source>  --high-contrast  draw the board in colours that stand out more clearly</source>
+        <translation>  --high-contrast  desenha o tabuleiro em cores que se destacam com mais clareza</translation>
+    </message>
+    <message>
+        <source>  --seed N         lay out the same boards each time, from N (0 to 4294967295)</source>
+        <translation>  --seed N         monta os mesmos tabuleiros toda vez, a partir de N (0 a 4294967295)</translation>
+    </message>
 </context>
 </TS>

@@ -22,5 +22,13 @@
         <source>Other arguments are ignored. See snakegame(6) for more.</source>
         <translation>Прочие аргументы игнорируются. Подробнее см. snakegame(6).</translation>
     </message>
+    <message>
+        <source>  --high-contrast  draw the board in colours that stand out more clearly</source>
+        <translation>  --high-contrast  рисовать поле цветами, которые заметнее выделяются</translation>
+    </message>
+    <message>
+        <source>  --seed N         lay out the same boards each time, from N (0 to 4294967295)</source>
+        <translation>  --seed N         каждый раз строить одни и те же поля из числа N (от 0 до 4294967295)</translation>
+    </message>
 </context>
 </TS>

@@ -22,5 +22,13 @@
         <source>Other arguments are ignored. See snakegame(6) for more.</source>
         <translation>其他参数将被忽略。详见 snakegame(6)。</translation>
     </message>
+    <message>
+        <source>  --high-contrast  draw the board in colours that stand out more clearly</source>
+        <translation>  --high-contrast  用更醒目的颜色绘制棋盘</translation>
+    </message>
+    <message>
+        <source>  --seed N         lay out the same boards each time, from N (0 to 4294967295)</source>
+        <translation>  --seed N         每次都由 N（0 到 4294967295）生成相同的棋盘</translation>
+    </message>
 </context>
 </TS>
