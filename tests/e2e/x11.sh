@@ -124,7 +124,9 @@ start_wm() {
     fail "openbox did not start: $(cat "$work/openbox.log")"
 }
 
-find_window() { xdotool search --name '^Snake Game:' 2>/dev/null | head -1; }
+# Only once it is mapped: a window not yet on screen cannot take the focus, which
+# with no window manager the scripts give it themselves.
+find_window() { xdotool search --onlyvisible --name '^Snake Game:' 2>/dev/null | head -1; }
 window_shown() { [[ -n $(find_window) ]]; }
 title() { xdotool getwindowname "$window"; }
 score() { title | sed -n 's/^Snake Game: \([0-9]*\) pts\.$/\1/p'; }
