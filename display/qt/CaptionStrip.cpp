@@ -74,7 +74,7 @@ QString CaptionStrip::keyHelpText()
 CaptionStrip::CaptionStrip()
     : caption(QString::fromUtf8(widestCaption)), keyHelp(keyHelpText()),
       lineHeight(static_cast<int>(std::ceil(caption.metrics.height() + 2 * margin))),
-      keyHelpLine(keyHelp.font, keyHelp.metrics.elidedText(keyHelpText(), Qt::ElideRight,
+      keyHelpLine(keyHelp.font, keyHelp.metrics.elidedText(keyHelp.text, Qt::ElideRight,
                                                            design::clientWidth - 2 * margin)),
       inkPen(ink)
 {
