@@ -70,19 +70,31 @@ QString CaptionStrip::keyHelpText()
     return QCoreApplication::translate("CaptionStrip", "Arrows steer · P pauses · Q quits");
 }
 
-// A language's key help too long for the smallest size ends in an ellipsis.
 CaptionStrip::CaptionStrip()
-    : caption(QString::fromUtf8(widestCaption)), keyHelp(keyHelpText()),
-      lineHeight(static_cast<int>(std::ceil(caption.metrics.height() + 2 * margin))),
-      keyHelpLine(keyHelp.font, keyHelp.metrics.elidedText(keyHelp.text, Qt::ElideRight,
-                                                           design::clientWidth - 2 * margin)),
-      inkPen(ink)
+    : caption(QString::fromUtf8(widestCaption)),
+      lineHeight(static_cast<int>(std::ceil(caption.metrics.height() + 2 * margin))), inkPen(ink)
 {
     // Shaped now rather than on the ticks that first show them: the fixed words and
     // every digit.
     gather(caption.text);
     for (const char16_t& digit : std::u16string_view(u"0123456789"))
         piece(QStringView(&digit, 1));
+}
+
+// A language's key help too long for the smallest size ends in an ellipsis.
+CaptionStrip::KeyHelp::KeyHelp()
+    : face(keyHelpText()),
+      line(face.font, face.metrics.elidedText(face.text, Qt::ElideRight, design::clientWidth - 2 * margin))
+{
+}
+
+// Its fonts at the sizes tried take a millisecond the window's size does not need,
+// so they are made once the window is on its way to the screen, at its first paint.
+const CaptionStrip::KeyHelp& CaptionStrip::keyHelp()
+{
+    if (!keyHelpMade)
+        keyHelpMade.emplace();
+    return *keyHelpMade;
 }
 
 // Shaping a text costs more than drawing it. A caption is a score between fixed
@@ -174,8 +186,9 @@ void CaptionStrip::paint(QPainter& painter, const QRect& deviceBox, qreal dpr, Q
 void CaptionStrip::paintKeyHelp(QPainter& painter, const QRect& deviceBox, qreal dpr)
 {
     const QTransform device = painter.transform();
-    const QPointF baseline = baselineIn(textBox(painter, deviceBox, dpr), keyHelp.metrics);
-    for (const QGlyphRun& glyphRun : keyHelpLine.runs)
+    const KeyHelp& help = keyHelp();
+    const QPointF baseline = baselineIn(textBox(painter, deviceBox, dpr), help.face.metrics);
+    for (const QGlyphRun& glyphRun : help.line.runs)
         painter.drawGlyphRun(baseline, glyphRun);
     painter.setTransform(device);
 }

@@ -10,6 +10,7 @@
 #include <QRawFont>
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 class QPainter;
@@ -25,7 +26,7 @@ public:
     // In logical pixels: one line of the caption's text and its margins.
     int height() const { return lineHeight; }
     const QFont& textFont() const { return caption.font; }
-    const QFont& keyHelpFont() const { return keyHelp.font; }
+    const QFont& keyHelpFont() { return keyHelp().face.font; }
     static QString keyHelpText();
 
     // The strip over its box in device pixels, on a painter that draws in them; the
@@ -56,10 +57,17 @@ private:
     QRectF textBox(QPainter& painter, const QRect& deviceBox, qreal dpr) const;
     static QPointF baselineIn(const QRectF& box, const QFontMetricsF& metrics);
 
+    // The key help's own face and line, made when it is first drawn.
+    struct KeyHelp {
+        KeyHelp();
+        Face face;
+        Shaped line;
+    };
+    const KeyHelp& keyHelp();
+
     Face caption;
-    Face keyHelp;
     int lineHeight;
-    Shaped keyHelpLine;
+    std::optional<KeyHelp> keyHelpMade;
     QPen inkPen; // made once: a pen made from a colour at each paint allocates
 
     // The caption's pieces met so far, and a line put together from them. The buffers

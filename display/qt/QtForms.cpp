@@ -136,7 +136,12 @@ void QtForms::show()
         board->update();
     }
     if (!win->isVisible()) {
+        // The first widget to show wakes the desktop's accessibility bridge, a few
+        // milliseconds on the session bus: the window is asked for on screen first,
+        // and the board follows it there before it paints.
+        board->hide();
         win->show();
+        board->show();
         sizing.updateSizeHints();
     }
 }

@@ -47,7 +47,7 @@ WindowSizing::WindowSizing(QWidget& window, BoardView& board, const WidgetModel&
     QObject::connect(&settle, &QTimer::timeout, &window, [this] { settleResize(); });
     // Created now, so that the size hints written before it is first shown reach it.
     window.winId();
-    setX11Background(window, 0, 0, 0);
+    setX11BlackBackground(window);
     setClient(designClient());
     window.resize(windowSizeFor(client));
 }

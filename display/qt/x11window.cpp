@@ -60,18 +60,14 @@ QSize x11WindowSize(QWidget& window)
     return {static_cast<int>(width), static_cast<int>(height)};
 }
 
-void setX11Background(QWidget& window, unsigned red, unsigned green, unsigned blue)
+// The screen's own black pixel: asking the server for a colour would wait for its
+// answer while the game starts.
+void setX11BlackBackground(QWidget& window)
 {
     Display* display = displayOf(window);
     if (!display)
         return;
-    XColor colour{};
-    colour.red = static_cast<unsigned short>(red * 257);
-    colour.green = static_cast<unsigned short>(green * 257);
-    colour.blue = static_cast<unsigned short>(blue * 257);
-    if (!XAllocColor(display, DefaultColormap(display, DefaultScreen(display)), &colour))
-        return;
-    XSetWindowBackground(display, static_cast<::Window>(window.winId()), colour.pixel);
+    XSetWindowBackground(display, static_cast<::Window>(window.winId()), BlackPixel(display, DefaultScreen(display)));
     XFlush(display);
 }
 

@@ -19,6 +19,6 @@ QSize x11WindowSize(QWidget& window);
 
 // At some scales a window the window manager sized in device pixels is a pixel wider
 // or taller than Qt's logical pixels can paint. What lies beyond the size Qt paints
-// shows the window's background, in this colour, once cleared.
-void setX11Background(QWidget& window, unsigned red, unsigned green, unsigned blue);
+// shows the window's background, black as the board's, once cleared.
+void setX11BlackBackground(QWidget& window);
 void clearX11Beyond(QWidget& window, QSize painted);
