@@ -140,6 +140,11 @@ BENCHMARK_CAPTURE(FloorTickAndRepaint, WithoutStrip, false)->Unit(benchmark::kMi
 void QtNewBoard(benchmark::State& state)
 {
     Running<QtForms> play;
+    // The key help's fonts are made at its first paint, once in the program's life.
+    play.forms.unload();
+    play.forms.show();
+    QApplication::processEvents();
+    allocations::restart();
     for (auto _ : state) {
         play.forms.unload();
         play.forms.show();

@@ -79,6 +79,12 @@ QRect BoardView::logicalRect(QRect device, qreal dpr)
     return QRectF(QRectF(device).topLeft() / dpr, QRectF(device).size() / dpr).toAlignedRect();
 }
 
+// The device pixels a logical area covers.
+QRect BoardView::deviceArea(QRect logical, qreal dpr)
+{
+    return QRectF(QPointF(logical.topLeft()) * dpr, QSizeF(logical.size()) * dpr).toAlignedRect();
+}
+
 QColor BoardView::shown(Colour game) const
 {
     return toQColor(highContrast ? colours::highContrast::shown(game) : game);
@@ -102,6 +108,14 @@ QRect BoardView::stripArea() const
     return logicalRect(deviceStrip(dpr), dpr);
 }
 
+void BoardView::setCaption(const QString& text)
+{
+    const qreal dpr = devicePixelRatioF();
+    const QRect changed = strip.changedArea(deviceStrip(dpr), dpr, caption, text);
+    caption = text;
+    update(logicalRect(changed, dpr));
+}
+
 void BoardView::showKeyHelp(bool shown)
 {
     if (shown == keyHelpShown)
@@ -122,20 +136,19 @@ void BoardView::paintEvent(QPaintEvent* event)
     painter.scale(1 / dpr, 1 / dpr); // from here on, device pixels
     const QRegion dirty = event->region();
     const QPoint origin = deviceOrigin(dpr);
-    // Each of the region's rects is taken to device pixels, a pixel wider all round,
-    // and only the cells that meet it are looked at. A cell painted beyond the dirty
-    // area is clipped away.
+    // Each of the region's rects is taken to the device pixels it covers, and only
+    // the cells that meet it are looked at. A cell painted beyond the dirty area is
+    // clipped away.
     for (const QRect& rect : dirty)
-        paintCellsMeeting(painter,
-                          QRectF(QPointF(rect.topLeft()) * dpr, QSizeF(rect.size()) * dpr).toAlignedRect().adjusted(-1, -1, 1, 1),
-                          origin, dpr);
+        paintCellsMeeting(painter, deviceArea(rect, dpr), origin, dpr);
     const QRect stripBox = deviceStrip(dpr);
-    if (!dirty.intersects(logicalRect(stripBox, dpr)))
+    const QRect stripDirty = dirty.intersected(logicalRect(stripBox, dpr)).boundingRect();
+    if (stripDirty.isEmpty())
         return;
     if (keyHelpShown)
         strip.paintKeyHelp(painter, stripBox, dpr);
     else
-        strip.paint(painter, stripBox, dpr, caption);
+        strip.paint(painter, stripBox, dpr, caption, deviceArea(stripDirty, dpr));
 }
 
 // The game lays cell k out at row (k - 1) / 50 and column (k - 1) % 50, on the

@@ -29,9 +29,9 @@ public:
     void updateCell(const WidgetModel::Cell& cell);
     // Where the strip lands on screen in logical pixels; for repainting just that.
     QRect stripArea() const;
-    // What the strip shows: the caption, kept for its next paint, or the key help in
-    // its place.
-    void setCaption(const QString& text) { caption = text; }
+    // What the strip shows: the caption, repainted from where it changes, or the key
+    // help in its place.
+    void setCaption(const QString& text);
     void showKeyHelp(bool shown);
 
 protected:
@@ -43,6 +43,7 @@ private:
     static int devicePitch(float logicalSize, qreal dpr);
     static QRect deviceRect(const WidgetModel::Cell& cell, QPoint origin, qreal dpr);
     static QRect logicalRect(QRect device, qreal dpr);
+    static QRect deviceArea(QRect logical, qreal dpr);
     QSize boardSize(qreal dpr) const;
     QPoint deviceOrigin(qreal dpr) const;
     QRect deviceStrip(qreal dpr) const;

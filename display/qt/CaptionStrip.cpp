@@ -33,6 +33,16 @@ bool isDigit(QChar c)
     return c >= u'0' && c <= u'9';
 }
 
+// A caption's pieces are each digit and each run of other characters between them.
+qsizetype pieceEnd(QStringView text, qsizetype start)
+{
+    qsizetype end = start + 1;
+    if (!isDigit(text[start]))
+        while (end < text.size() && !isDigit(text[end]))
+            ++end;
+    return end;
+}
+
 } // namespace
 
 // The desktop's own font, at the largest size that fits the text into the design
@@ -76,7 +86,7 @@ CaptionStrip::CaptionStrip()
 {
     // Shaped now rather than on the ticks that first show them: the fixed words and
     // every digit.
-    gather(caption.text);
+    advance(caption.text);
     for (const char16_t& digit : std::u16string_view(u"0123456789"))
         piece(QStringView(&digit, 1));
 }
@@ -110,33 +120,73 @@ const CaptionStrip::Shaped& CaptionStrip::piece(QStringView text)
     return pieces.emplace_back(caption.font, text.toString());
 }
 
-// Puts the text's glyphs together into the buffers; returns its advance.
-qreal CaptionStrip::gather(QStringView text)
+qreal CaptionStrip::advance(QStringView text)
+{
+    qreal x = 0;
+    for (qsizetype start = 0; start < text.size();) {
+        const qsizetype end = pieceEnd(text, start);
+        x += piece(text.sliced(start, end - start)).advance;
+        start = end;
+    }
+    return x;
+}
+
+// Puts the text's glyphs together into the buffers, those whose ink may reach the
+// given distance from the text's start or beyond: a glyph placed more than a line's
+// height before it is left out, as no glyph's ink reaches that far.
+void CaptionStrip::gather(QStringView text, qreal from)
 {
     batches.clear();
     glyphs.clear();
     positions.clear();
+    const qreal reach = caption.metrics.height();
     qreal x = 0;
     for (qsizetype start = 0; start < text.size();) {
-        qsizetype end = start + 1;
-        if (!isDigit(text[start]))
-            while (end < text.size() && !isDigit(text[end]))
-                ++end;
+        const qsizetype end = pieceEnd(text, start);
         const Shaped& shaped = piece(text.sliced(start, end - start));
+        start = end;
+        const qreal at = x;
+        x += shaped.advance;
+        if (x + reach < from)
+            continue;
         for (const QGlyphRun& glyphRun : shaped.runs) {
-            if (batches.empty() || batches.back().font != glyphRun.rawFont())
-                batches.push_back({glyphRun.rawFont(), glyphs.size()});
             const QList<quint32> indexes = glyphRun.glyphIndexes();
             const QList<QPointF> placed = glyphRun.positions();
             for (qsizetype i = 0; i < indexes.size(); ++i) {
+                const QPointF position = placed[i] + QPointF(at, 0);
+                if (position.x() + reach < from)
+                    continue;
+                if (batches.empty() || batches.back().font != glyphRun.rawFont())
+                    batches.push_back({glyphRun.rawFont(), glyphs.size()});
                 glyphs.push_back(indexes[i]);
-                positions.push_back(placed[i] + QPointF(x, 0));
+                positions.push_back(position);
             }
         }
-        x += shaped.advance;
+    }
+}
+
+// A score that goes up by one changes its last digit: the pieces two captions share
+// from the start stay where they were, and only the rest of the strip is repainted.
+// It starts a piece early, so that a changed glyph's ink reaching left of its place
+// is repainted too. A text too wide to show whole is elided, and repainted whole.
+QRect CaptionStrip::changedArea(const QRect& deviceBox, qreal dpr, QStringView before, QStringView after)
+{
+    const qreal room = deviceBox.width() / dpr - 2 * margin;
+    qreal same = 0;
+    qreal previous = 0;
+    for (qsizetype start = 0; start < after.size() && start < before.size();) {
+        const qsizetype end = pieceEnd(after, start);
+        if (end > before.size() || pieceEnd(before, start) != end ||
+            before.sliced(start, end - start) != after.sliced(start, end - start))
+            break;
+        previous = piece(after.sliced(start, end - start)).advance;
+        same += previous;
         start = end;
     }
-    return x;
+    if (advance(before) > room || advance(after) > room)
+        return deviceBox;
+    const int left = static_cast<int>(std::floor((margin + same - previous) * dpr));
+    return deviceBox.adjusted(left, 0, 0, 0);
 }
 
 void CaptionStrip::drawGathered(QPainter& painter, QPointF baseline)
@@ -169,12 +219,13 @@ QPointF CaptionStrip::baselineIn(const QRectF& box, const QFontMetricsF& metrics
 }
 
 // A text too wide for the room is left to elidedText, which lays it out again.
-void CaptionStrip::paint(QPainter& painter, const QRect& deviceBox, qreal dpr, QStringView text)
+void CaptionStrip::paint(QPainter& painter, const QRect& deviceBox, qreal dpr, QStringView text, const QRect& deviceArea)
 {
     const QTransform device = painter.transform();
     const QRectF box = textBox(painter, deviceBox, dpr);
     const QPointF baseline = baselineIn(box, caption.metrics);
-    if (gather(text) <= box.width()) {
+    if (advance(text) <= box.width()) {
+        gather(text, deviceArea.left() / dpr - box.left());
         drawGathered(painter, baseline);
     } else {
         painter.setFont(caption.font);

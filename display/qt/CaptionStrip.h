@@ -29,9 +29,11 @@ public:
     const QFont& keyHelpFont() { return keyHelp().face.font; }
     static QString keyHelpText();
 
-    // The strip over its box in device pixels, on a painter that draws in them; the
-    // painter keeps the strip's pen.
-    void paint(QPainter& painter, const QRect& deviceBox, qreal dpr, QStringView text);
+    // The strip over its box in device pixels, on a painter that draws in them, where
+    // it meets the area being repainted; the painter keeps the strip's pen.
+    void paint(QPainter& painter, const QRect& deviceBox, qreal dpr, QStringView text, const QRect& deviceArea);
+    // The part of the strip's box that changes when the text does, in device pixels.
+    QRect changedArea(const QRect& deviceBox, qreal dpr, QStringView before, QStringView after);
     void paintKeyHelp(QPainter& painter, const QRect& deviceBox, qreal dpr);
 
 private:
@@ -52,7 +54,8 @@ private:
     };
 
     const Shaped& piece(QStringView text);
-    qreal gather(QStringView text);
+    qreal advance(QStringView text);
+    void gather(QStringView text, qreal from);
     void drawGathered(QPainter& painter, QPointF baseline);
     QRectF textBox(QPainter& painter, const QRect& deviceBox, qreal dpr) const;
     static QPointF baselineIn(const QRectF& box, const QFontMetricsF& metrics);

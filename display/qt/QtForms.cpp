@@ -215,6 +215,4 @@ void QtForms::captionChanged()
         return;
     win->setWindowTitle(text);
     board->setCaption(text);
-    if (!loading)
-        board->update(board->stripArea());
 }

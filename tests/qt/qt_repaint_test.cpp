@@ -93,9 +93,10 @@ protected:
         return fromQColor(image.pixelColor((p.first - 1) * pitch + pitch / 2, (p.second - 1) * pitch + pitch / 2));
     }
 
-    // After a few ticks the screen, read without repainting, shows what grab(), which
+    // After every tick the screen, read without repainting, shows what grab(), which
     // repaints the whole window, shows: every change reached the screen, the strip's
-    // text included, and nothing else was touched.
+    // text included, and nothing else was touched. The scores change the caption in its
+    // last digit, carry into the digits before it, and make it longer.
     void expectScreenIsAWholeRepaint()
     {
         // The first arrow, as a player gives it, so that the strip turns from the key
@@ -103,8 +104,17 @@ protected:
         key(Qt::Key_Right);
         forms().setTimerInterval(0);
         QCoreApplication::processEvents();
-        for (int i = 0; i < 4; ++i)
-            tickAndPaint();
+        for (const int score : {98, 1108}) {
+            game.state.score = score;
+            for (int i = 0; i < 3; ++i) {
+                tickAndPaint();
+                expectShownIsWhole(forms().caption());
+            }
+        }
+    }
+
+    void expectShownIsWhole(const std::string& caption)
+    {
         const QImage shown = shownImage();
         const QImage whole = window().grab().toImage().convertToFormat(QImage::Format_RGB32);
         ASSERT_EQ(shown.size(), whole.size());
@@ -114,8 +124,8 @@ protected:
             for (int x = 0; x < shown.width(); ++x)
                 if (shown.pixel(x, y) != whole.pixel(x, y) && differing++ == 0)
                     first = {x, y};
-        EXPECT_EQ(differing, 0) << "the screen differs from a whole repaint in " << differing
-                                << " device pixels, the first at " << first.x() << ", " << first.y();
+        EXPECT_EQ(differing, 0) << "with \"" << caption << "\" the screen differs from a whole repaint in "
+                                << differing << " device pixels, the first at " << first.x() << ", " << first.y();
     }
 
     PaintRecorder recorder;

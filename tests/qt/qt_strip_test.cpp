@@ -150,7 +150,7 @@ TEST_F(QtStrip, ShowsALongGamesScoreWhole)
     const QImage shown = shownStrip();
     QImage wide(2 * shown.width(), shown.height(), QImage::Format_RGB32);
     QPainter painter(&wide);
-    CaptionStrip().paint(painter, wide.rect(), 1, widest);
+    CaptionStrip().paint(painter, wide.rect(), 1, widest, wide.rect());
     painter.end();
     EXPECT_EQ(shown, wide.copy(0, 0, shown.width(), shown.height()));
     const QImage beyond = wide.copy(shown.width() - 1, 0, shown.width() + 1, shown.height());
@@ -221,7 +221,7 @@ TEST_F(QtStrip, KeyHelpAndCaptionFitAtEveryScale)
             if (keyHelpShown)
                 strip.paintKeyHelp(painter, image.rect(), scale);
             else
-                strip.paint(painter, image.rect(), scale, QStringLiteral("Snake Game: 9999999 pts."));
+                strip.paint(painter, image.rect(), scale, QStringLiteral("Snake Game: 9999999 pts."), image.rect());
             return image;
         };
         for (const bool keyHelpShown : {true, false}) {
@@ -246,7 +246,7 @@ TEST_F(QtStrip, ElidesOnlyATextTooWideForTheStrip)
     const auto painted = [&](int width, const QString& text) {
         QImage image(width, strip.height(), QImage::Format_RGB32);
         QPainter painter(&image);
-        strip.paint(painter, image.rect(), 1, text);
+        strip.paint(painter, image.rect(), 1, text, image.rect());
         return image;
     };
     // The longest text that fits the room between the margins, and one a dot longer:
