@@ -139,10 +139,13 @@ void BoardView::paintEvent(QPaintEvent* event)
     // Each of the region's rects is taken to the device pixels it covers, and only
     // the cells that meet it are looked at. A cell painted beyond the dirty area is
     // clipped away.
-    for (const QRect& rect : dirty)
-        paintCellsMeeting(painter, deviceArea(rect, dpr), origin, dpr);
     const QRect stripBox = deviceStrip(dpr);
-    const QRect stripDirty = dirty.intersected(logicalRect(stripBox, dpr)).boundingRect();
+    const QRect stripArea = logicalRect(stripBox, dpr);
+    QRect stripDirty;
+    for (const QRect& rect : dirty) {
+        paintCellsMeeting(painter, deviceArea(rect, dpr), origin, dpr);
+        stripDirty |= rect & stripArea;
+    }
     if (stripDirty.isEmpty())
         return;
     if (keyHelpShown)
