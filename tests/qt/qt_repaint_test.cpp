@@ -103,7 +103,8 @@ protected:
         // help to the score; then the clock stopped, so that the test runs the ticks.
         key(Qt::Key_Right);
         forms().setTimerInterval(0);
-        QCoreApplication::processEvents();
+        QTest::qWait(20);
+        expectShownIsWhole(forms().caption() + " in place of the key help, before a tick");
         for (const int score : {98, 1108}) {
             game.state.score = score;
             for (int i = 0; i < 3; ++i) {
