@@ -138,13 +138,23 @@ score() { title | sed -n 's/^Snake Game: \([0-9]*\) pts\.$/\1/p'; }
 seed=16
 wall_crash_score=26
 
+# Where the game's threads wait, or that it has ended: for a game that did not get
+# as far as it should have.
+game_state() {
+    local task
+    [[ $(sed -n 's/^State:\t\([^ZX]\).*/\1/p' "/proc/$game_pid/status" 2>/dev/null) ]] || { echo "the game has ended"; return; }
+    echo -n "the game's threads wait in:"
+    for task in /proc/"$game_pid"/task/*; do echo -n " $(cat "$task/comm"): $(cat "$task/wchan");"; done 2>/dev/null
+    echo
+}
+
 # Starts the game on the known board, with any further arguments given, and sets
 # game_pid and window.
 start_game() {
     "$game" --seed "$seed" "$@" >"$work/game.log" 2>&1 &
     game_pid=$!
     pids+=("$game_pid")
-    wait_for window_shown || fail "no game window appeared"
+    wait_for window_shown || fail "no game window appeared; $(game_state)"
     window=$(find_window)
 }
 
