@@ -44,10 +44,14 @@ require_tools() {
     exit 77
 }
 
-# Openbox announces itself on the root window once it manages windows. One that has
-# gone leaves the announcement behind, naming a window that is gone too.
+# Openbox announces itself on the root window early in its start, then loads its
+# theme's fonts, a quarter of a second with a cold font cache, and a window asked
+# for on screen meanwhile may never be managed. It runs its --startup command once it
+# takes events. One that has gone leaves the announcement behind, naming a window
+# that is gone too.
 window_manager_ready() {
     local check
+    [[ -e $work/openbox-started ]] || return 1
     check=$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | sed -n 's/.*window id # //p')
     [[ -n $check ]] && xprop -id "$check" _NET_SUPPORTING_WM_CHECK >/dev/null 2>&1
 }
@@ -116,7 +120,8 @@ start_x() {
 start_wm() {
     local attempt
     for attempt in 1 2 3; do
-        openbox >>"$work/openbox.log" 2>&1 &
+        rm -f "$work/openbox-started"
+        openbox --startup "touch $(printf %q "$work/openbox-started")" >>"$work/openbox.log" 2>&1 &
         wm_pid=$!
         pids+=($!)
         wait_for window_manager_ready && return 0
