@@ -99,6 +99,21 @@ protected:
     }
     void key(Qt::Key k) { QTest::keyClick(forms().window().windowHandle(), k); }
 
+    // One bite short of the next level, with food right ahead of the head where a
+    // board starts it: the tick eats it and lays out the next level's board.
+    void reachTheNextLevel()
+    {
+        game.state.direction = Direction::right;
+        game.state.progress = 4950;
+        forms().setBlockBackColor(cellOf({26, 25}), colours::food);
+        forms().setBlockVisible(cellOf({26, 25}), true);
+        game.state.havefood = true;
+        random.push({keep});
+        random.pushCell(30, 30);
+        scriptLoad(random);
+        game.Timer1_Timer();
+    }
+
     QtForms& forms() { return harness.window; }
 
     QtHarness harness;
@@ -195,14 +210,7 @@ TEST_F(QtStrip, ShowsTheKeyHelpUntilTheFirstArrowOfEveryBoard)
     steer();
     showsCaption("the new game's first arrow");
 
-    game.state.progress = 4950;
-    forms().setBlockBackColor(cellOf({26, 25}), colours::food);
-    forms().setBlockVisible(cellOf({26, 25}), true);
-    game.state.havefood = true;
-    random.push({keep});
-    random.pushCell(30, 30);
-    scriptLoad(random);
-    game.Timer1_Timer();
+    reachTheNextLevel();
     ASSERT_EQ(game.state.progress, 52) << "the level changed";
     showsKeyHelp("a new level");
 }
@@ -286,15 +294,7 @@ TEST_F(QtStrip, EveryNewBoardStartsAtTheDesignSize)
     EXPECT_EQ(forms().cell(0).width, 4);
 
     enlarge();
-    game.state.direction = Direction::right;
-    game.state.progress = 4950;
-    forms().setBlockBackColor(cellOf({26, 25}), colours::food);
-    forms().setBlockVisible(cellOf({26, 25}), true);
-    game.state.havefood = true;
-    random.push({keep});
-    random.pushCell(30, 30);
-    scriptLoad(random);
-    game.Timer1_Timer();
+    reachTheNextLevel();
     EXPECT_EQ(game.state.progress, 52) << "the level changed";
     EXPECT_EQ(forms().window().size(), design) << "after a level change";
     EXPECT_EQ(forms().cell(0).width, 4);
