@@ -38,7 +38,7 @@ drag_by() {
         [[ $(geometry) == "$stopped" ]] || fail "$what: the window moved after the drag, from $stopped to $(geometry)"
     done
     [[ $(size_hints) == "$base_w $base_h 50 50" ]] || fail "$what: the size hints became $(size_hints)"
-    measure_board "$what"
+    measure_board || fail "$what: $no_board"
     ((board_x == X && board_y == Y && board_w == board && board_h == board && pitch == board / 50)) ||
         fail "$what: the board is $board_w x $board_h at $board_x,$board_y with walls $pitch deep, in $W x $WH at $X,$Y"
     local rows=$(($(painted_pixels "$scale" "$WH") - board))

@@ -28,11 +28,11 @@ expect_board() {
     # A window the window manager gave a board's size keeps it, and the board is laid
     # out in it a moment later.
     board_drawn() {
-        measure_board "$what"
+        measure_board || return 1
         ((board_x == X && board_y == Y && board_w == size && board_h == size && pitch == cell))
     }
     wait_for board_drawn ||
-        fail "$what: board at $board_x,$board_y, $board_w x $board_h with walls $pitch deep; window at $X,$Y"
+        fail "$what: ${no_board:-board at $board_x,$board_y, $board_w x $board_h with walls $pitch deep; window at $X,$Y}"
     local rows=$(($(painted_pixels "$scale" "$HEIGHT") - size))
     ((strip == rows && ink > 20)) || fail "$what: a strip of $strip pixels with $ink of text, wanted $rows"
     echo "$what: window $WIDTH x $HEIGHT, board $size x $size of $cell-pixel cells, strip $strip"

@@ -277,11 +277,16 @@ size_hints() {
 }
 
 # The board as a picture of the screen shows it, read by board_picture at $picture:
-# sets board_x, board_y, board_w, board_h, pitch, strip and ink.
+# sets board_x, board_y, board_w, board_h, pitch, strip and ink. With no board on the
+# screen, as before the window's first paint on a busy machine, returns 1 and says
+# why in no_board.
 measure_board() {
     local line
-    line=$(QT_QPA_PLATFORM=xcb QT_ENABLE_HIGHDPI_SCALING=0 "$picture" --grab --save "$work/last.png" 2>"$work/picture.log") ||
-        fail "$1: board_picture: $line $(cat "$work/picture.log")"
+    if ! line=$(QT_QPA_PLATFORM=xcb QT_ENABLE_HIGHDPI_SCALING=0 "$picture" --grab --save "$work/last.png" 2>"$work/picture.log"); then
+        no_board="board_picture: $line $(cat "$work/picture.log")"
+        return 1
+    fi
+    no_board=
     read -r _ board_x board_y board_w board_h _ pitch _ strip _ ink <<<"$line"
 }
 
