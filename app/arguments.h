@@ -18,5 +18,7 @@ struct CommandLine {
 };
 
 // Reads --help (answered in the translator's language), --version, --high-contrast and
-// --seed N (or --seed=N); other arguments are ignored.
+// --seed N (or --seed=N), and steps over Qt's own options (-platform, -display,
+// -style...), which QApplication reads. Any other argument is refused, in one line in
+// the translator's language, with exit status 2.
 CommandLine readCommandLine(int argc, char* argv[], const QTranslator& translator);

@@ -9,6 +9,25 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>unexpected argument &apos;%1&apos;; see snakegame --help</source>
+        <translation>argument inattendu « %1 » ; voir snakegame --help</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;; see snakegame --help</source>
+        <translation>option inconnue « %1 » ; voir snakegame --help</translation>
+    </message>
+    <message>
+        <source>--seed wants a whole number from 0 to 4294967295</source>
+        <translation>--seed attend un nombre entier de 0 à 4294967295</translation>
+    </message>
+    <message>
+        <source>--seed wants a whole number from 0 to 4294967295, not &apos;%1&apos;</source>
+        <translation>--seed attend un nombre entier de 0 à 4294967295, pas « %1 »</translation>
+    </message>
+</context>
+<context>
     <name>Help</name>
     <message>
         <source>Usage: %1</source>
@@ -19,16 +38,16 @@
         <translation>Un jeu de serpent : dirigez avec les flèches, P met en pause, X ou Q quitte.</translation>
     </message>
     <message>
-        <source>Other arguments are ignored. See snakegame(6) for more.</source>
-        <translation>Les autres arguments sont ignorés. Voir snakegame(6) pour en savoir plus.</translation>
-    </message>
-    <message>
         <source>  --high-contrast  draw the board in colours that stand out more clearly</source>
         <translation>  --high-contrast  dessiner le plateau avec des couleurs qui ressortent plus nettement</translation>
     </message>
     <message>
         <source>  --seed N         lay out the same boards each time, from N (0 to 4294967295)</source>
         <translation>  --seed N         disposer les mêmes plateaux à chaque fois, à partir de N (0 à 4294967295)</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s own options, such as -platform, -display and -style, work too. See snakegame(6) for more.</source>
+        <translation>Les options propres à Qt, comme -platform, -display et -style, sont acceptées aussi. Voir snakegame(6) pour en savoir plus.</translation>
     </message>
 </context>
 </TS>

@@ -9,6 +9,25 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>unexpected argument &apos;%1&apos;; see snakegame --help</source>
+        <translation>想定外の引数「%1」です。snakegame --help を参照してください</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;; see snakegame --help</source>
+        <translation>不明なオプション「%1」です。snakegame --help を参照してください</translation>
+    </message>
+    <message>
+        <source>--seed wants a whole number from 0 to 4294967295</source>
+        <translation>--seed には 0 から 4294967295 までの整数が必要です</translation>
+    </message>
+    <message>
+        <source>--seed wants a whole number from 0 to 4294967295, not &apos;%1&apos;</source>
+        <translation>--seed には 0 から 4294967295 までの整数が必要です。「%1」は使えません</translation>
+    </message>
+</context>
+<context>
     <name>Help</name>
     <message>
         <source>Usage: %1</source>
@@ -19,16 +38,16 @@
         <translation>スネークゲーム: 矢印キーで操作、P で一時停止、X または Q で終了します。</translation>
     </message>
     <message>
-        <source>Other arguments are ignored. See snakegame(6) for more.</source>
-        <translation>その他の引数は無視されます。詳しくは snakegame(6) を参照してください。</translation>
-    </message>
-    <message>
         <source>  --high-contrast  draw the board in colours that stand out more clearly</source>
         <translation>  --high-contrast  盤面をよりはっきり目立つ色で描きます</translation>
     </message>
     <message>
         <source>  --seed N         lay out the same boards each time, from N (0 to 4294967295)</source>
         <translation>  --seed N         N (0〜4294967295) から毎回同じ盤面を作ります</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s own options, such as -platform, -display and -style, work too. See snakegame(6) for more.</source>
+        <translation>-platform、-display、-style など Qt 自身のオプションも使えます。詳しくは snakegame(6) を参照してください。</translation>
     </message>
 </context>
 </TS>

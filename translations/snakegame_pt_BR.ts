@@ -9,6 +9,25 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>unexpected argument &apos;%1&apos;; see snakegame --help</source>
+        <translation>argumento inesperado “%1”; veja snakegame --help</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;; see snakegame --help</source>
+        <translation>opção desconhecida “%1”; veja snakegame --help</translation>
+    </message>
+    <message>
+        <source>--seed wants a whole number from 0 to 4294967295</source>
+        <translation>--seed espera um número inteiro de 0 a 4294967295</translation>
+    </message>
+    <message>
+        <source>--seed wants a whole number from 0 to 4294967295, not &apos;%1&apos;</source>
+        <translation>--seed espera um número inteiro de 0 a 4294967295, não “%1”</translation>
+    </message>
+</context>
+<context>
     <name>Help</name>
     <message>
         <source>Usage: %1</source>
@@ -19,16 +38,16 @@
         <translation>Um jogo da cobrinha: dirija com as setas, P pausa, X ou Q sai.</translation>
     </message>
     <message>
-        <source>Other arguments are ignored. See snakegame(6) for more.</source>
-        <translation>Outros argumentos são ignorados. Veja snakegame(6) para mais informações.</translation>
-    </message>
-    <message>
         <source>  --high-contrast  draw the board in colours that stand out more clearly</source>
         <translation>  --high-contrast  desenha o tabuleiro em cores que se destacam com mais clareza</translation>
     </message>
     <message>
         <source>  --seed N         lay out the same boards each time, from N (0 to 4294967295)</source>
         <translation>  --seed N         monta os mesmos tabuleiros toda vez, a partir de N (0 a 4294967295)</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s own options, such as -platform, -display and -style, work too. See snakegame(6) for more.</source>
+        <translation>As opções do próprio Qt, como -platform, -display e -style, também valem. Veja snakegame(6) para mais informações.</translation>
     </message>
 </context>
 </TS>

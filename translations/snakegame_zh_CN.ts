@@ -9,6 +9,25 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>unexpected argument &apos;%1&apos;; see snakegame --help</source>
+        <translation>多余的参数“%1”；请参阅 snakegame --help</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;; see snakegame --help</source>
+        <translation>未知选项“%1”；请参阅 snakegame --help</translation>
+    </message>
+    <message>
+        <source>--seed wants a whole number from 0 to 4294967295</source>
+        <translation>--seed 需要 0 到 4294967295 之间的整数</translation>
+    </message>
+    <message>
+        <source>--seed wants a whole number from 0 to 4294967295, not &apos;%1&apos;</source>
+        <translation>--seed 需要 0 到 4294967295 之间的整数，而不是“%1”</translation>
+    </message>
+</context>
+<context>
     <name>Help</name>
     <message>
         <source>Usage: %1</source>
@@ -19,16 +38,16 @@
         <translation>贪吃蛇游戏：用方向键控制，P 暂停，X 或 Q 退出。</translation>
     </message>
     <message>
-        <source>Other arguments are ignored. See snakegame(6) for more.</source>
-        <translation>其他参数将被忽略。详见 snakegame(6)。</translation>
-    </message>
-    <message>
         <source>  --high-contrast  draw the board in colours that stand out more clearly</source>
         <translation>  --high-contrast  用更醒目的颜色绘制棋盘</translation>
     </message>
     <message>
         <source>  --seed N         lay out the same boards each time, from N (0 to 4294967295)</source>
         <translation>  --seed N         每次都由 N（0 到 4294967295）生成相同的棋盘</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s own options, such as -platform, -display and -style, work too. See snakegame(6) for more.</source>
+        <translation>Qt 自身的选项（如 -platform、-display 和 -style）同样可用。详见 snakegame(6)。</translation>
     </message>
 </context>
 </TS>

@@ -4,6 +4,8 @@
 # with one line and status 2, before any display is looked for.
 # Usage: seed_option.sh PATH_TO_SNAKE
 set -euo pipefail
+# The refusal is English here, in every locale the environment has.
+export LANGUAGE=en
 game=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

@@ -20,7 +20,11 @@ const Text texts[] = {
     {"CaptionStrip", "Arrows steer · P pauses · Q quits"},
     {"Help", "Usage: %1"},
     {"Help", "A snake game: steer with the arrow keys, P pauses, X or Q quits."},
-    {"Help", "Other arguments are ignored. See snakegame(6) for more."},
+    {"Help", "Qt's own options, such as -platform, -display and -style, work too. See snakegame(6) for more."},
+    {"CommandLine", "unknown option '%1'; see snakegame --help"},
+    {"CommandLine", "unexpected argument '%1'; see snakegame --help"},
+    {"CommandLine", "--seed wants a whole number from 0 to 4294967295"},
+    {"CommandLine", "--seed wants a whole number from 0 to 4294967295, not '%1'"},
 };
 
 QStringList shippedLanguages()
@@ -38,9 +42,12 @@ TEST(Translations, EveryLanguageTranslatesEveryText)
             const QString translation = translator.translate(text.context, text.source);
             EXPECT_FALSE(translation.isEmpty()) << language.toStdString() << ": " << text.source;
             EXPECT_NE(translation, QString::fromUtf8(text.source)) << language.toStdString();
+            // The argument a text names has to find its place in every language.
+            if (QString::fromUtf8(text.source).contains(QLatin1String("%1"))) {
+                EXPECT_TRUE(translation.contains(QLatin1String("%1")))
+                    << language.toStdString() << ": " << text.source;
+            }
         }
-        EXPECT_TRUE(translator.translate("Help", "Usage: %1").contains(QLatin1String("%1")))
-            << language.toStdString();
     }
 }
 
