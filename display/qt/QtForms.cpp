@@ -27,7 +27,8 @@ QPushButton* makeButton(const char* name, const char* caption, QWidget* parent)
     font.setPointSizeF(design::buttonPointSize);
     font.setWeight(QFont::Bold);
     button->setFont(font);
-    button->setFocusPolicy(Qt::NoFocus);
+    // A click leaves the keyboard focus where it was; the window gives it (placeFocus).
+    button->setFocusPolicy(Qt::TabFocus);
     button->hide();
     return button;
 }
@@ -41,7 +42,8 @@ QtForms::QtForms()
       sizing(*win, *board, *this, [this] {
           if (events && !hasEnded)
               events->Form_Resize();
-      })
+      }),
+      keysTo(win.get())
 {
     timer.setTimerType(Qt::PreciseTimer);
 }
@@ -116,6 +118,7 @@ void QtForms::unload()
     interval = 0;
     for (QPushButton* b : buttons)
         b->hide();
+    placeFocus();
     board->update();
 }
 
@@ -162,6 +165,7 @@ void QtForms::setTimerInterval(int milliseconds)
     if (milliseconds == interval)
         return;
     interval = milliseconds;
+    placeFocus();
     if (interval == 0) {
         timer.stop(); // a QTimer with interval 0 would fire whenever the loop is idle
         return;
@@ -205,6 +209,26 @@ void QtForms::buttonChanged(Button b)
                        static_cast<int>(state.width), static_cast<int>(state.height));
     widget.setVisible(state.visible);
     widget.raise();
+    placeFocus();
+}
+
+// While play stands still, a shown button takes the keyboard focus, so that Return,
+// Enter and Space press it and every other key goes on to the game: "Game Over"
+// after a crash, paused or not, and "Pause" while paused. Once play runs, the window
+// has the keys again. Focus is given only when it moves: before the window is on
+// screen, a focus change would wake the desktop's accessibility bridge.
+void QtForms::placeFocus()
+{
+    QWidget* to = win.get();
+    if (interval == 0 && !pushButton(Button::gameover).isHidden())
+        to = &pushButton(Button::gameover);
+    else if (interval == 0 && !pushButton(Button::pause).isHidden())
+        to = &pushButton(Button::pause);
+    board->showGameOverWords(to == &pushButton(Button::gameover));
+    if (to == keysTo)
+        return;
+    keysTo = to;
+    to->setFocus();
 }
 
 // The strip repaints only when the text changes, as the title bar does.
