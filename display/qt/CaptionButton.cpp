@@ -10,7 +10,6 @@ CaptionButton::CaptionButton(const QString& caption, QWidget* parent) : QPushBut
 {
 }
 
-// A screen reader reads the caption as one line, however the button breaks it.
 void CaptionButton::showEvent(QShowEvent* event)
 {
     if (!fitted) {
@@ -18,7 +17,6 @@ void CaptionButton::showEvent(QShowEvent* event)
         setText(QFontMetrics(font()).horizontalAdvance(caption) > width() - 4
                     ? QString(caption).replace(QLatin1Char(' '), QLatin1Char('\n'))
                     : caption);
-        setAccessibleName(caption);
     }
     QPushButton::showEvent(event);
 }

@@ -12,6 +12,8 @@
 class CaptionButton : public QPushButton {
 public:
     CaptionButton(const QString& caption, QWidget* parent);
+    // On one line, however it shows.
+    const QString& captionText() const { return caption; }
 
 protected:
     void showEvent(QShowEvent* event) override;

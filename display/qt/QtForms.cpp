@@ -4,6 +4,7 @@
 
 #include "BoardView.h"
 #include "CaptionButton.h"
+#include "accessibility.h"
 #include "keymap.h"
 
 #include "display/design.h"
@@ -46,6 +47,7 @@ QtForms::QtForms()
       keysTo(win.get())
 {
     timer.setTimerType(Qt::PreciseTimer);
+    accessibility::install();
 }
 
 QtForms::~QtForms() = default;
@@ -64,7 +66,11 @@ void QtForms::connect(FormHandlers& handlers)
     QObject::connect(&pushButton(Button::pause), &QPushButton::clicked, win.get(),
                      deliver(&FormHandlers::pause_Click));
     QObject::connect(&pushButton(Button::gameover), &QPushButton::clicked, win.get(),
-                     deliver(&FormHandlers::gameover_Click));
+                     [this, newGame = deliver(&FormHandlers::gameover_Click)] {
+                         newGameAsked = true;
+                         newGame();
+                         newGameAsked = false;
+                     });
 }
 
 QWidget& QtForms::window() const
@@ -120,6 +126,8 @@ void QtForms::unload()
         b->hide();
     placeFocus();
     board->update();
+    // A new board follows at once: a new game's, or the next level's.
+    accessibility::announce(*board, newGameAsked ? accessibility::Moment::newGame : accessibility::Moment::newBoard);
 }
 
 void QtForms::show()
@@ -229,6 +237,9 @@ void QtForms::placeFocus()
         return;
     keysTo = to;
     to->setFocus();
+    if (to != win.get())
+        accessibility::announce(*board, to == &pushButton(Button::gameover) ? accessibility::Moment::gameOver
+                                                                              : accessibility::Moment::paused);
 }
 
 // The strip repaints only when the text changes, as the title bar does.

@@ -68,5 +68,6 @@ private:
     int interval = 0;
     QWidget* keysTo; // the widget given the keyboard focus last
     bool loading = false; // inside a load: paint once when it is done
+    bool newGameAsked = false; // inside the "Game Over" button's click
     bool hasEnded = false;
 };
