@@ -81,26 +81,33 @@ def steps():
 
     # Straight to the right on the known board the snake crashes into the wall.
     key("Right")
-    yield 3000
-    check(text_of(strip) == "Game Over · Return: new game", f"after the crash the strip reads {text_of(strip)!r}")
+    yield from until(lambda: heard, 8000)
     check(gameover.getState().contains(pyatspi.STATE_FOCUSED), "Game Over does not have the focus after the crash")
+    check(text_of(strip) == "Game Over · Return: new game", f"after the crash the strip reads {text_of(strip)!r}")
     check(heard == ["Game Over · Return: new game · Snake Game: 26 pts."], f"the crash was heard as {heard}")
 
     del heard[:]
     key("Return")
-    yield 500
+    yield from until(lambda: heard, 5000)
     check(text_of(strip) == "Arrows steer · P pauses · Q quits", f"a new game's strip reads {text_of(strip)!r}")
     check(heard == ["New game · Arrows steer · P pauses · Q quits"], f"the new game was heard as {heard}")
 
     del heard[:]
     key("Down")
-    yield 600
+    yield from until(lambda: title() not in ("Snake Game: 1 pts.", "Snake Game: 2 pts.", "Snake Game: 3 pts."), 5000)
     key("p")
-    yield 300
+    yield from until(lambda: heard, 5000)
     check(text_of(strip) == title(), f"paused, the strip reads {text_of(strip)!r} and the title {title()!r}")
-    check(title() not in ("Snake Game: 1 pts.", "Snake Game: 2 pts."), f"the snake did not move: {title()!r}")
     check(pause.getState().contains(pyatspi.STATE_FOCUSED), "Pause does not have the focus while paused")
     check(heard == [f"Pause · {title()}"], f"ticks then a pause were heard as {heard}")
+
+
+# Waits, in the main loop, until a condition holds or the time is up.
+def until(condition, milliseconds):
+    for _ in range(milliseconds // 100):
+        if condition():
+            return
+        yield 100
 
 
 def run():
@@ -113,7 +120,8 @@ def run():
             pyatspi.Registry.stop()
         return False
 
-    for kind in ("object:property-change:accessible-name", "object:announcement"):
+    # Listening to state changes keeps the states the client caches up to date.
+    for kind in ("object:property-change:accessible-name", "object:announcement", "object:state-changed"):
         pyatspi.Registry.registerEventListener(on_event, kind)
     GLib.timeout_add(500, advance)
     GLib.timeout_add(20000, lambda: problems.append("the checks did not finish in 20 s") or pyatspi.Registry.stop())

@@ -41,9 +41,14 @@ wait_for carried_on || fail "Down after a crash at $crashed did not carry on: $(
 xdotool key --clearmodifiers Return
 wait_for restarted || fail "Return after a second crash did not start a new game: $(title)"
 
-xdotool key --clearmodifiers Right
+# Each on a new game, with the snake's whole run to the wall ahead of it: a slow
+# machine must not let it crash before the key is pressed.
 for pressing in Return KP_Enter space; do
-    base=$(score)
+    crash
+    xdotool key --clearmodifiers Return
+    wait_for restarted || fail "Return after a crash did not start a new game: $(title)"
+    base=1
+    xdotool key --clearmodifiers Right
     wait_for climbed || fail "the snake did not run before P and $pressing: $(title)"
     xdotool key --clearmodifiers p
     score_holds || fail "P did not pause: $(title)"
@@ -54,6 +59,8 @@ for pressing in Return KP_Enter space; do
     wait_for climbed || fail "$pressing while paused did not resume play: $(title)"
     # shellcheck disable=SC2046
     ! button_at $(pause_point) || fail "Pause still shows after $pressing pressed it"
+    # shellcheck disable=SC2046
+    ! button_at $(gameover_point) || fail "the snake crashed before $pressing was seen to resume play"
 done
 
 xdotool key --clearmodifiers q
