@@ -7,6 +7,7 @@
 #include "display/qt/CaptionStrip.h"
 
 #include <QApplication>
+#include <QKeySequence>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -50,7 +51,7 @@ TEST_F(QtKeys, ReturnEnterAndSpacePressGameOverForANewGame)
     load();
     QSignalSpy clicks(&gameover(), &QPushButton::clicked);
     for (const Qt::Key pressing : pressingKeys) {
-        SCOPED_TRACE(QTest::toString(pressing));
+        SCOPED_TRACE(QKeySequence(pressing).toString().toStdString());
         crash();
         EXPECT_EQ(focus(), &gameover());
         EXPECT_EQ(strip(), QStringLiteral("Game Over · Return: new game"));
@@ -74,7 +75,7 @@ TEST_F(QtKeys, ReturnEnterAndSpacePressPauseWhilePaused)
     QSignalSpy clicks(&pause(), &QPushButton::clicked);
     key(Qt::Key_Right);
     for (const Qt::Key pressing : pressingKeys) {
-        SCOPED_TRACE(QTest::toString(pressing));
+        SCOPED_TRACE(QKeySequence(pressing).toString().toStdString());
         key(Qt::Key_P);
         EXPECT_EQ(focus(), &pause());
         key(pressing);
@@ -96,7 +97,7 @@ TEST_F(QtKeys, OtherKeysReachTheGameAfterACrash)
     random.pushRepeated(keep, 500);
     QSignalSpy clicks(&gameover(), &QPushButton::clicked);
     for (const auto& [passing, heading] : passingKeys) {
-        SCOPED_TRACE(QTest::toString(passing));
+        SCOPED_TRACE(QKeySequence(passing).toString().toStdString());
         game.state.heady = 25;
         crash();
         key(passing);
