@@ -33,6 +33,7 @@ public:
     // help in its place.
     void setCaption(const QString& text);
     void showKeyHelp(bool shown);
+    bool showsKeyHelp() const { return keyHelpShown; }
     // After a crash, until play runs again: what a key does now, in the caption's place.
     void showGameOverWords(bool shown);
     // The text the strip shows now, whole.

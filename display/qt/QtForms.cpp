@@ -222,15 +222,17 @@ void QtForms::buttonChanged(Button b)
 
 // While play stands still, a shown button takes the keyboard focus, so that Return,
 // Enter and Space press it and every other key goes on to the game: "Game Over"
-// after a crash, paused or not, and "Pause" while paused. Once play runs, the window
-// has the keys again. Focus is given only when it moves: before the window is on
-// screen, a focus change would wake the desktop's accessibility bridge.
+// after a crash, paused or not, and "Pause" while paused. Not before the board's
+// first arrow, while the key help shows: "Pause" would start the clock with the
+// snake standing still, and the next tick would end the game. Once play runs, the
+// window has the keys again. Focus is given only when it moves: before the window is
+// on screen, a focus change would wake the desktop's accessibility bridge.
 void QtForms::placeFocus()
 {
     QWidget* to = win.get();
     if (interval == 0 && !pushButton(Button::gameover).isHidden())
         to = &pushButton(Button::gameover);
-    else if (interval == 0 && !pushButton(Button::pause).isHidden())
+    else if (interval == 0 && !pushButton(Button::pause).isHidden() && !board->showsKeyHelp())
         to = &pushButton(Button::pause);
     board->showGameOverWords(to == &pushButton(Button::gameover));
     if (to == keysTo)

@@ -88,6 +88,26 @@ TEST_F(QtKeys, ReturnEnterAndSpacePressPauseWhilePaused)
     EXPECT_EQ(clicks.count(), 3) << "in play, Space is the game's";
 }
 
+// P before the board's first arrow shows "Pause" but leaves it the keys: pressed,
+// it would start the clock with the snake standing still, for a crash at once.
+TEST_F(QtKeys, PauseBeforeTheFirstArrowLeavesTheKeysToTheGame)
+{
+    load();
+    random.pushRepeated(keep, 500);
+    key(Qt::Key_P);
+    ASSERT_FALSE(pause().isHidden());
+    EXPECT_EQ(focus(), &forms().window());
+    for (const Qt::Key pressing : pressingKeys) {
+        SCOPED_TRACE(QKeySequence(pressing).toString().toStdString());
+        key(pressing);
+        EXPECT_EQ(forms().timerInterval(), 0) << "with no heading yet, only an arrow starts play";
+        EXPECT_FALSE(pause().isHidden());
+    }
+    key(Qt::Key_Up);
+    EXPECT_EQ(forms().timerInterval(), 75);
+    EXPECT_EQ(game.state.direction, Direction::up);
+}
+
 // Every other key goes on to the game as it would with no button up: an arrow turns
 // and carries on from the crash cell, any key resumes, and "Game Over" stays shown,
 // unpressed, and gives the keys back to the window with its words gone.
