@@ -7,6 +7,21 @@
         <source>Arrows steer · P pauses · Q quits</source>
         <translation>Pfeile lenken · P Pause · Q Ende</translation>
     </message>
+    <message>
+        <source>Game Over · Return: new game</source>
+        <translation>Game Over · Eingabe: neues Spiel</translation>
+    </message>
+</context>
+<context>
+    <name>Announcement</name>
+    <message>
+        <source>New game</source>
+        <translation>Neues Spiel</translation>
+    </message>
+    <message>
+        <source>New board</source>
+        <translation>Neues Spielfeld</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

@@ -7,6 +7,21 @@
         <source>Arrows steer · P pauses · Q quits</source>
         <translation>Flèches dirigent · P pause · Q quitte</translation>
     </message>
+    <message>
+        <source>Game Over · Return: new game</source>
+        <translation>Game Over · Entrée : nouvelle partie</translation>
+    </message>
+</context>
+<context>
+    <name>Announcement</name>
+    <message>
+        <source>New game</source>
+        <translation>Nouvelle partie</translation>
+    </message>
+    <message>
+        <source>New board</source>
+        <translation>Nouveau plateau</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

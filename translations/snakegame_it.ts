@@ -7,6 +7,21 @@
         <source>Arrows steer · P pauses · Q quits</source>
         <translation>Frecce guidano · P pausa · Q esce</translation>
     </message>
+    <message>
+        <source>Game Over · Return: new game</source>
+        <translation>Game Over · Invio: nuova partita</translation>
+    </message>
+</context>
+<context>
+    <name>Announcement</name>
+    <message>
+        <source>New game</source>
+        <translation>Nuova partita</translation>
+    </message>
+    <message>
+        <source>New board</source>
+        <translation>Nuovo campo</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

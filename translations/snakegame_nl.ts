@@ -7,6 +7,21 @@
         <source>Arrows steer · P pauses · Q quits</source>
         <translation>Pijlen sturen · P pauze · Q stopt</translation>
     </message>
+    <message>
+        <source>Game Over · Return: new game</source>
+        <translation>Game Over · Enter: nieuw spel</translation>
+    </message>
+</context>
+<context>
+    <name>Announcement</name>
+    <message>
+        <source>New game</source>
+        <translation>Nieuw spel</translation>
+    </message>
+    <message>
+        <source>New board</source>
+        <translation>Nieuw speelveld</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

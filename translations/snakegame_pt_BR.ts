@@ -7,6 +7,21 @@
         <source>Arrows steer · P pauses · Q quits</source>
         <translation>Setas dirigem · P pausa · Q sai</translation>
     </message>
+    <message>
+        <source>Game Over · Return: new game</source>
+        <translation>Game Over · Enter: novo jogo</translation>
+    </message>
+</context>
+<context>
+    <name>Announcement</name>
+    <message>
+        <source>New game</source>
+        <translation>Novo jogo</translation>
+    </message>
+    <message>
+        <source>New board</source>
+        <translation>Novo tabuleiro</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

@@ -7,6 +7,21 @@
         <source>Arrows steer · P pauses · Q quits</source>
         <translation>Стрелки ведут · P пауза · Q выход</translation>
     </message>
+    <message>
+        <source>Game Over · Return: new game</source>
+        <translation>Game Over · Enter: новая игра</translation>
+    </message>
+</context>
+<context>
+    <name>Announcement</name>
+    <message>
+        <source>New game</source>
+        <translation>Новая игра</translation>
+    </message>
+    <message>
+        <source>New board</source>
+        <translation>Новое поле</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

@@ -7,6 +7,21 @@
         <source>Arrows steer · P pauses · Q quits</source>
         <translation>方向键转向 · P 暂停 · Q 退出</translation>
     </message>
+    <message>
+        <source>Game Over · Return: new game</source>
+        <translation>Game Over · 回车：新游戏</translation>
+    </message>
+</context>
+<context>
+    <name>Announcement</name>
+    <message>
+        <source>New game</source>
+        <translation>新游戏</translation>
+    </message>
+    <message>
+        <source>New board</source>
+        <translation>新关卡</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

@@ -124,6 +124,21 @@ void BoardView::showKeyHelp(bool shown)
     update(stripArea());
 }
 
+void BoardView::showGameOverWords(bool shown)
+{
+    if (shown == gameOverWordsShown)
+        return;
+    gameOverWordsShown = shown;
+    update(stripArea());
+}
+
+QString BoardView::stripText() const
+{
+    if (keyHelpShown)
+        return CaptionStrip::keyHelpText();
+    return gameOverWordsShown ? CaptionStrip::gameOverText() : caption;
+}
+
 void BoardView::paintEvent(QPaintEvent* event)
 {
     lastUpdated = QRect();
@@ -150,6 +165,8 @@ void BoardView::paintEvent(QPaintEvent* event)
         return;
     if (keyHelpShown)
         strip.paintKeyHelp(painter, stripBox, dpr);
+    else if (gameOverWordsShown)
+        strip.paintGameOver(painter, stripBox, dpr);
     else
         strip.paint(painter, stripBox, dpr, caption, deviceArea(stripDirty, dpr));
 }

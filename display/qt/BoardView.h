@@ -33,6 +33,11 @@ public:
     // help in its place.
     void setCaption(const QString& text);
     void showKeyHelp(bool shown);
+    bool showsKeyHelp() const { return keyHelpShown; }
+    // After a crash, until play runs again: what a key does now, in the caption's place.
+    void showGameOverWords(bool shown);
+    // The text the strip shows now, whole.
+    QString stripText() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -59,6 +64,7 @@ private:
     bool highContrast = false;
     QString caption;
     bool keyHelpShown = false;
+    bool gameOverWordsShown = false;
     // A head drawn once for its size and colours, as it looks on the black board.
     struct Circle {
         QPixmap pixmap;

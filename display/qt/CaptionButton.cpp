@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
-// Fitting a button's caption, as a button on the desktop the game was designed for does.
+// Fitting a button's caption, as a button on the desktop the game was designed for
+// does, and pressing it from the keyboard.
 #include "CaptionButton.h"
 
 #include <QFontMetrics>
+#include <QKeyEvent>
 
 CaptionButton::CaptionButton(const QString& caption, QWidget* parent) : QPushButton(parent), caption(caption)
 {
@@ -17,4 +19,20 @@ void CaptionButton::showEvent(QShowEvent* event)
                     : caption);
     }
     QPushButton::showEvent(event);
+}
+
+// Pressed at once, as a click is: a push button of its own would wait for Space's
+// release, and take Return only in a dialog.
+void CaptionButton::keyPressEvent(QKeyEvent* event)
+{
+    const int key = event->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space)
+        click();
+    else
+        event->ignore();
+}
+
+void CaptionButton::keyReleaseEvent(QKeyEvent* event)
+{
+    event->ignore();
 }

@@ -80,6 +80,11 @@ QString CaptionStrip::keyHelpText()
     return QCoreApplication::translate("CaptionStrip", "Arrows steer · P pauses · Q quits");
 }
 
+QString CaptionStrip::gameOverText()
+{
+    return QCoreApplication::translate("CaptionStrip", "Game Over · Return: new game");
+}
+
 CaptionStrip::CaptionStrip()
     : caption(QString::fromUtf8(widestCaption)),
       lineHeight(static_cast<int>(std::ceil(caption.metrics.height() + 2 * margin))), inkPen(ink)
@@ -91,20 +96,26 @@ CaptionStrip::CaptionStrip()
         piece(QStringView(&digit, 1));
 }
 
-// A language's key help too long for the smallest size ends in an ellipsis.
-CaptionStrip::KeyHelp::KeyHelp()
-    : face(keyHelpText()),
-      line(face.font, face.metrics.elidedText(face.text, Qt::ElideRight, design::clientWidth - 2 * margin))
+// A language's text too long for the smallest size ends in an ellipsis.
+CaptionStrip::Fixed::Fixed(const QString& text)
+    : face(text), line(face.font, face.metrics.elidedText(face.text, Qt::ElideRight, design::clientWidth - 2 * margin))
 {
 }
 
 // Its fonts at the sizes tried take a millisecond the window's size does not need,
 // so they are made once the window is on its way to the screen, at its first paint.
-const CaptionStrip::KeyHelp& CaptionStrip::keyHelp()
+const CaptionStrip::Fixed& CaptionStrip::keyHelp()
 {
     if (!keyHelpMade)
-        keyHelpMade.emplace();
+        keyHelpMade.emplace(keyHelpText());
     return *keyHelpMade;
+}
+
+const CaptionStrip::Fixed& CaptionStrip::gameOver()
+{
+    if (!gameOverMade)
+        gameOverMade.emplace(gameOverText());
+    return *gameOverMade;
 }
 
 // Shaping a text costs more than drawing it. A caption is a score between fixed
@@ -234,12 +245,19 @@ void CaptionStrip::paint(QPainter& painter, const QRect& deviceBox, qreal dpr, Q
     painter.setTransform(device);
 }
 
-void CaptionStrip::paintKeyHelp(QPainter& painter, const QRect& deviceBox, qreal dpr)
+// A strip narrower than the design width, on a window made smaller than the board
+// it was laid out for, shortens the text with an ellipsis rather than cut it.
+void CaptionStrip::paintFixed(QPainter& painter, const QRect& deviceBox, qreal dpr, const Fixed& fixed)
 {
     const QTransform device = painter.transform();
-    const KeyHelp& help = keyHelp();
-    const QPointF baseline = baselineIn(textBox(painter, deviceBox, dpr), help.face.metrics);
-    for (const QGlyphRun& glyphRun : help.line.runs)
-        painter.drawGlyphRun(baseline, glyphRun);
+    const QRectF box = textBox(painter, deviceBox, dpr);
+    const QPointF baseline = baselineIn(box, fixed.face.metrics);
+    if (fixed.line.advance <= box.width()) {
+        for (const QGlyphRun& glyphRun : fixed.line.runs)
+            painter.drawGlyphRun(baseline, glyphRun);
+    } else {
+        painter.setFont(fixed.face.font);
+        painter.drawText(baseline, fixed.face.metrics.elidedText(fixed.face.text, Qt::ElideRight, box.width()));
+    }
     painter.setTransform(device);
 }

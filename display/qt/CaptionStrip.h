@@ -27,14 +27,17 @@ public:
     int height() const { return lineHeight; }
     const QFont& textFont() const { return caption.font; }
     const QFont& keyHelpFont() { return keyHelp().face.font; }
+    const QFont& gameOverFont() { return gameOver().face.font; }
     static QString keyHelpText();
+    static QString gameOverText();
 
     // The strip over its box in device pixels, on a painter that draws in them, where
     // it meets the area being repainted; the painter keeps the strip's pen.
     void paint(QPainter& painter, const QRect& deviceBox, qreal dpr, QStringView text, const QRect& deviceArea);
     // The part of the strip's box that changes when the text does, in device pixels.
     QRect changedArea(const QRect& deviceBox, qreal dpr, QStringView before, QStringView after);
-    void paintKeyHelp(QPainter& painter, const QRect& deviceBox, qreal dpr);
+    void paintKeyHelp(QPainter& painter, const QRect& deviceBox, qreal dpr) { paintFixed(painter, deviceBox, dpr, keyHelp()); }
+    void paintGameOver(QPainter& painter, const QRect& deviceBox, qreal dpr) { paintFixed(painter, deviceBox, dpr, gameOver()); }
 
 private:
     // A font at the largest size at which a text fits the design width, with the
@@ -60,17 +63,21 @@ private:
     QRectF textBox(QPainter& painter, const QRect& deviceBox, qreal dpr) const;
     static QPointF baselineIn(const QRectF& box, const QFontMetricsF& metrics);
 
-    // The key help's own face and line, made when it is first drawn.
-    struct KeyHelp {
-        KeyHelp();
+    // A fixed text's own face and line (the key help, the words after a crash), made
+    // when it is first drawn.
+    struct Fixed {
+        explicit Fixed(const QString& text);
         Face face;
         Shaped line;
     };
-    const KeyHelp& keyHelp();
+    const Fixed& keyHelp();
+    const Fixed& gameOver();
+    void paintFixed(QPainter& painter, const QRect& deviceBox, qreal dpr, const Fixed& fixed);
 
     Face caption;
     int lineHeight;
-    std::optional<KeyHelp> keyHelpMade;
+    std::optional<Fixed> keyHelpMade;
+    std::optional<Fixed> gameOverMade;
     QPen inkPen; // made once: a pen made from a colour at each paint allocates
 
     // The caption's pieces met so far, and a line put together from them. The buffers

@@ -16,8 +16,9 @@ protected:
     ~WindowEvents() = default;
 };
 
-// The top-level window. It keeps the keyboard focus for good: the buttons take none,
-// and Tab is a key like any other.
+// The top-level window. It has the keyboard focus but while a shown button takes it
+// (QtForms::placeFocus), and then the keys that button leaves come on to it; Tab is a
+// key like any other.
 class GameWindow : public QWidget {
 public:
     explicit GameWindow(WindowEvents& events);

@@ -4,6 +4,7 @@
 
 #include "BoardView.h"
 #include "CaptionButton.h"
+#include "accessibility.h"
 #include "keymap.h"
 
 #include "display/design.h"
@@ -27,7 +28,8 @@ QPushButton* makeButton(const char* name, const char* caption, QWidget* parent)
     font.setPointSizeF(design::buttonPointSize);
     font.setWeight(QFont::Bold);
     button->setFont(font);
-    button->setFocusPolicy(Qt::NoFocus);
+    // A click leaves the keyboard focus where it was; the window gives it (placeFocus).
+    button->setFocusPolicy(Qt::TabFocus);
     button->hide();
     return button;
 }
@@ -41,9 +43,11 @@ QtForms::QtForms()
       sizing(*win, *board, *this, [this] {
           if (events && !hasEnded)
               events->Form_Resize();
-      })
+      }),
+      keysTo(win.get())
 {
     timer.setTimerType(Qt::PreciseTimer);
+    accessibility::install();
 }
 
 QtForms::~QtForms() = default;
@@ -62,7 +66,11 @@ void QtForms::connect(FormHandlers& handlers)
     QObject::connect(&pushButton(Button::pause), &QPushButton::clicked, win.get(),
                      deliver(&FormHandlers::pause_Click));
     QObject::connect(&pushButton(Button::gameover), &QPushButton::clicked, win.get(),
-                     deliver(&FormHandlers::gameover_Click));
+                     [this, newGame = deliver(&FormHandlers::gameover_Click)] {
+                         newGameAsked = true;
+                         newGame();
+                         newGameAsked = false;
+                     });
 }
 
 QWidget& QtForms::window() const
@@ -116,7 +124,10 @@ void QtForms::unload()
     interval = 0;
     for (QPushButton* b : buttons)
         b->hide();
+    placeFocus();
     board->update();
+    // A new board follows at once: a new game's, or the next level's.
+    accessibility::announce(*board, newGameAsked ? accessibility::Moment::newGame : accessibility::Moment::newBoard);
 }
 
 void QtForms::show()
@@ -162,6 +173,7 @@ void QtForms::setTimerInterval(int milliseconds)
     if (milliseconds == interval)
         return;
     interval = milliseconds;
+    placeFocus();
     if (interval == 0) {
         timer.stop(); // a QTimer with interval 0 would fire whenever the loop is idle
         return;
@@ -205,6 +217,31 @@ void QtForms::buttonChanged(Button b)
                        static_cast<int>(state.width), static_cast<int>(state.height));
     widget.setVisible(state.visible);
     widget.raise();
+    placeFocus();
+}
+
+// While play stands still, a shown button takes the keyboard focus, so that Return,
+// Enter and Space press it and every other key goes on to the game: "Game Over"
+// after a crash, paused or not, and "Pause" while paused. Not before the board's
+// first arrow, while the key help shows: "Pause" would start the clock with the
+// snake standing still, and the next tick would end the game. Once play runs, the
+// window has the keys again. Focus is given only when it moves: before the window is
+// on screen, a focus change would wake the desktop's accessibility bridge.
+void QtForms::placeFocus()
+{
+    QWidget* to = win.get();
+    if (interval == 0 && !pushButton(Button::gameover).isHidden())
+        to = &pushButton(Button::gameover);
+    else if (interval == 0 && !pushButton(Button::pause).isHidden() && !board->showsKeyHelp())
+        to = &pushButton(Button::pause);
+    board->showGameOverWords(to == &pushButton(Button::gameover));
+    if (to == keysTo)
+        return;
+    keysTo = to;
+    to->setFocus();
+    if (to != win.get())
+        accessibility::announce(*board, to == &pushButton(Button::gameover) ? accessibility::Moment::gameOver
+                                                                              : accessibility::Moment::paused);
 }
 
 // The strip repaints only when the text changes, as the title bar does.

@@ -57,6 +57,7 @@ private:
     void captionChanged() override;
 
     QPushButton& pushButton(Button b) const { return *buttons[static_cast<int>(b)]; }
+    void placeFocus();
 
     std::unique_ptr<GameWindow> win;
     BoardView* board;
@@ -65,6 +66,8 @@ private:
     WindowSizing sizing;
     FormHandlers* events = nullptr;
     int interval = 0;
+    QWidget* keysTo; // the widget given the keyboard focus last
     bool loading = false; // inside a load: paint once when it is done
+    bool newGameAsked = false; // inside the "Game Over" button's click
     bool hasEnded = false;
 };

@@ -18,7 +18,7 @@ protected:
         load();
         key(Qt::Key_Right);
         key(Qt::Key_P);
-        key(Qt::Key_Space);
+        key(Qt::Key_A); // a key the "Pause" button, which has the focus, leaves to the game
         forms().setTimerInterval(0); // the test ticks by hand
         game.state.headx = 49;
         tick();

@@ -275,6 +275,45 @@ TEST_F(QtStrip, ElidesOnlyATextTooWideForTheStrip)
     }
 }
 
+// After a crash, until play runs again, the strip says what Return does now in the
+// caption's place, while the title bar keeps the caption; an arrow brings it back.
+TEST_F(QtStrip, ShowsWhatReturnDoesAfterACrashUntilPlayRuns)
+{
+    load();
+    if (forms().window().devicePixelRatioF() != 1)
+        GTEST_SKIP() << "the reference strip is painted at a scale of 1";
+    steer();
+    game.state.headx = 49;
+    tick();
+    QCoreApplication::processEvents();
+    const QString words = QString::fromUtf8("Game Over · Return: new game");
+    EXPECT_EQ(shownStrip(), drawnStrip(shownStrip().size(), CaptionStrip().gameOverFont(), words));
+    EXPECT_EQ(forms().window().windowTitle(), QStringLiteral("Snake Game: 2 pts."));
+    key(Qt::Key_Down);
+    forms().setTimerInterval(0);
+    EXPECT_EQ(view().stripText(), words) << "stopped again";
+    key(Qt::Key_Down);
+    EXPECT_EQ(view().stripText(), forms().window().windowTitle()) << "in play";
+}
+
+// A strip narrower than the design width, on a window dragged smaller than its board,
+// ends the key help in an ellipsis where plain drawText of it would be cut off.
+TEST_F(QtStrip, KeyHelpTooWideForTheStripEndsInAnEllipsis)
+{
+    CaptionStrip strip;
+    const QFontMetricsF metrics(strip.keyHelpFont());
+    for (const int width : {200, 120, 60}) {
+        const QSize size(width, strip.height());
+        QImage shown(size, QImage::Format_RGB32);
+        QPainter painter(&shown);
+        strip.paintKeyHelp(painter, shown.rect(), 1);
+        painter.end();
+        const QString elided = metrics.elidedText(keyHelp, Qt::ElideRight, width - 2 * 3);
+        EXPECT_EQ(elided.endsWith(QChar(0x2026)), width < 200) << width;
+        EXPECT_EQ(shown, drawnStrip(size, strip.keyHelpFont(), elided)) << width;
+    }
+}
+
 // From a bigger window, a new game and a new level both start at the design size.
 TEST_F(QtStrip, EveryNewBoardStartsAtTheDesignSize)
 {

@@ -56,7 +56,7 @@ TEST_F(QtGame, KeysReachTheGameWhateverWasClickedLast)
     EXPECT_EQ(forms().timerInterval(), 75);
 
     key(Qt::Key_P);
-    key(Qt::Key_Space); // resumes play, clicks nothing
+    key(Qt::Key_A); // resumes play, clicks nothing
     EXPECT_EQ(forms().timerInterval(), 75);
     key(Qt::Key_Tab);
     key(Qt::Key_Up);

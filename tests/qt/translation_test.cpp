@@ -18,6 +18,9 @@ struct Text {
 
 const Text texts[] = {
     {"CaptionStrip", "Arrows steer · P pauses · Q quits"},
+    {"CaptionStrip", "Game Over · Return: new game"},
+    {"Announcement", "New game"},
+    {"Announcement", "New board"},
     {"Help", "Usage: %1"},
     {"Help", "A snake game: steer with the arrow keys, P pauses, X or Q quits."},
     {"Help", "Qt's own options, such as -platform, -display and -style, work too. See snakegame(6) for more."},
