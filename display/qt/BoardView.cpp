@@ -133,7 +133,10 @@ void BoardView::paintEvent(QPaintEvent* event)
         return;
 
     const qreal dpr = devicePixelRatioF();
-    painter.scale(1 / dpr, 1 / dpr); // from here on, device pixels
+    // From here on, device pixels. A painter never scales a scale below 1 down: it
+    // paints logical pixels one to one on the device's there.
+    const qreal painterRatio = std::max(qreal(1), dpr);
+    painter.scale(1 / painterRatio, 1 / painterRatio);
     const QRegion dirty = event->region();
     const QPoint origin = deviceOrigin(dpr);
     // Each of the region's rects is taken to the device pixels it covers, and only

@@ -67,7 +67,7 @@ new_game() {
     wait_for restarted || fail "$1: Game Over did not start a new game: $(title)"
 }
 
-for scale in 1 1.25 1.5 1.75 2 2.25 2.5 2.75 3; do
+for scale in 0.5 0.75 1 1.25 1.5 1.75 2 2.25 2.5 2.75 3; do
     export QT_SCALE_FACTOR=$scale
     cell=$(awk "BEGIN { print 4 * $scale }")
     start_game
