@@ -49,6 +49,7 @@ private:
     void windowResized(QSize size) override;
     void windowLeft() override;
     void windowDestroyed() override { end(); }
+    void screenChanged();
 
     float cellSize(float requested) const override;
     void cellPainted(CellIndex k) override;
@@ -67,4 +68,5 @@ private:
     int interval = 0;
     bool loading = false; // inside a load: paint once when it is done
     bool hasEnded = false;
+    qreal laidOutAt = 0; // the device pixel ratio the board was laid out for
 };
