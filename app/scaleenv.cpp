@@ -72,7 +72,8 @@ double factorOf(const char* variable)
     if (!value || !*value)
         return 1;
     const double number = numberIn(value);
-    return std::string_view(variable) == fontDpiVariable ? number / unscaledFontDpi : number;
+    // Qt scales no window down for a font resolution under its 96.
+    return std::string_view(variable) == fontDpiVariable ? std::max(1.0, number / unscaledFontDpi) : number;
 }
 
 // The smallest and largest of a list's scales, or 1 for none.

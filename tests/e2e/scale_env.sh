@@ -43,6 +43,43 @@ for setting in "${bad_values[@]}"; do
     expect_clean_exit "q with $setting"
 done
 
+# Qt multiplies the scales it is given, each playable alone, and the desktop's font
+# resolution: a product beyond 0.25 to 16 sets one of them aside with one line, and
+# the game plays at what the others give. Each row: the settings, the scale the
+# window comes out at, and the start of the line.
+products=(
+    "QT_SCALE_FACTOR=16 QT_SCREEN_SCALE_FACTORS=2|2|ignoring QT_SCALE_FACTOR=16"
+    "QT_SCALE_FACTOR=0.25 QT_SCREEN_SCALE_FACTORS=0.5|0.5|ignoring QT_SCALE_FACTOR=0.25"
+    "QT_SCALE_FACTOR=16 QT_FONT_DPI=192|2|ignoring QT_SCALE_FACTOR=16"
+    "Xft.dpi=9600|1|ignoring the desktop's font resolution"
+    "Xft.dpi=15000|1|ignoring the desktop's font resolution"
+    "Xft.dpi=1e9|1|ignoring the desktop's font resolution"
+)
+for row in "${products[@]}"; do
+    IFS='|' read -r settings factor line <<<"$row"
+    variables=()
+    for setting in $settings; do
+        if [[ $setting == Xft.dpi=* ]]; then
+            echo "Xft.dpi: ${setting#*=}" | xrdb -nocpp -merge
+        else
+            export "$setting"
+            variables+=("${setting%%=*}")
+        fi
+    done
+    start_game
+    unset "${variables[@]}"
+    echo "Xft.dpi: 96" | xrdb -nocpp -merge
+    wanted=$(awk -v f="$factor" -v u="$unscaled" 'BEGIN { split(u, s, "x"); print s[1] * f "x" s[2] * f }')
+    [[ $(client_size) == "$wanted" ]] || fail "$settings: the window is $(client_size), not $wanted"
+    (($(wc -l <"$work/game.log") == 1)) && grep -q "^snakegame: $line" "$work/game.log" ||
+        fail "$settings: not one line beginning '$line'"
+    : >"$work/game.log"
+    xdotool windowactivate --sync "$window"
+    steer Right || fail "the game did not take an arrow key: $(title)"
+    xdotool key --clearmodifiers q
+    expect_clean_exit "q with $settings"
+done
+
 export QT_SCALE_FACTOR=2
 start_game
 unset QT_SCALE_FACTOR
