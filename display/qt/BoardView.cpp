@@ -133,9 +133,9 @@ void BoardView::paintEvent(QPaintEvent* event)
         return;
 
     const qreal dpr = devicePixelRatioF();
-    // From here on, device pixels. A painter never scales a scale below 1 down: it
-    // paints logical pixels one to one on the device's there.
-    const qreal painterRatio = std::max(qreal(1), dpr);
+    // From here on, device pixels. Qt 6.4's painter scales no scale below 1 down, and
+    // paints logical pixels one to one on the device's there; later ones do.
+    const qreal painterRatio = painter.deviceTransform().m11();
     painter.scale(1 / painterRatio, 1 / painterRatio);
     const QRegion dirty = event->region();
     const QPoint origin = deviceOrigin(dpr);

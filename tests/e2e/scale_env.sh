@@ -52,20 +52,20 @@ done
 
 # Qt multiplies the scales it is given, each playable alone, and the desktop's font
 # resolution: a product beyond 0.25 to 16 sets one of them aside with one line, and
-# the game plays at what the others give. Each row: the settings, the scale the
-# window comes out at, and the start of the line.
+# the window is the one the others give. Each row: the settings, those kept, and the
+# start of the line.
 products=(
-    "QT_SCALE_FACTOR=16 QT_SCREEN_SCALE_FACTORS=2|2|ignoring QT_SCALE_FACTOR=16"
-    "QT_SCALE_FACTOR=0.25 QT_SCREEN_SCALE_FACTORS=0.5|0.5|ignoring QT_SCALE_FACTOR=0.25"
-    "QT_SCALE_FACTOR=16 QT_FONT_DPI=192|2|ignoring QT_SCALE_FACTOR=16"
-    "Xft.dpi=9600|1|ignoring the desktop's font resolution"
-    "Xft.dpi=15000|1|ignoring the desktop's font resolution"
-    "Xft.dpi=1e9|1|ignoring the desktop's font resolution"
+    "QT_SCALE_FACTOR=16 QT_SCREEN_SCALE_FACTORS=2|QT_SCREEN_SCALE_FACTORS=2|ignoring QT_SCALE_FACTOR=16"
+    "QT_SCALE_FACTOR=0.25 QT_SCREEN_SCALE_FACTORS=0.5|QT_SCREEN_SCALE_FACTORS=0.5|ignoring QT_SCALE_FACTOR=0.25"
+    "QT_SCALE_FACTOR=16 QT_FONT_DPI=192|QT_FONT_DPI=192|ignoring QT_SCALE_FACTOR=16"
+    "Xft.dpi=9600||ignoring the desktop's font resolution"
+    "Xft.dpi=15000||ignoring the desktop's font resolution"
+    "Xft.dpi=1e9||ignoring the desktop's font resolution"
 )
-for row in "${products[@]}"; do
-    IFS='|' read -r settings factor line <<<"$row"
-    variables=()
-    for setting in $settings; do
+# Starts the game with the settings given, Xft.dpi among them, then puts them back.
+start_with() {
+    local setting variables=()
+    for setting in "$@"; do
         if [[ $setting == Xft.dpi=* ]]; then
             echo "Xft.dpi: ${setting#*=}" | xrdb -nocpp -merge
         else
@@ -76,7 +76,16 @@ for row in "${products[@]}"; do
     start_game
     unset "${variables[@]}"
     echo "Xft.dpi: 96" | xrdb -nocpp -merge
-    wanted=$(awk -v f="$factor" -v u="$unscaled" 'BEGIN { split(u, s, "x"); print s[1] * f "x" s[2] * f }')
+}
+for row in "${products[@]}"; do
+    IFS='|' read -r settings kept line <<<"$row"
+    # shellcheck disable=SC2086
+    start_with $kept
+    wanted=$(client_size)
+    xdotool windowactivate --sync "$window" key --clearmodifiers q
+    expect_clean_exit "q with ${kept:-no scale}"
+    # shellcheck disable=SC2086
+    start_with $settings
     expect_set_aside "$settings" "$wanted" "$line"
 done
 
