@@ -2,6 +2,8 @@
 // Starts the game in its window.
 #include "arguments.h"
 #include "scaleenv.h"
+#include "screens.h"
+#include "sessionbus.h"
 #include "startup.h"
 #include "utf8locale.h"
 
@@ -14,6 +16,8 @@
 #include <QApplication>
 #include <QTranslator>
 
+#include <vector>
+
 int main(int argc, char* argv[])
 {
     QTranslator translator;
@@ -22,9 +26,13 @@ int main(int argc, char* argv[])
     if (line.exitStatus)
         return *line.exitStatus;
     dropUnusableScales();
+    setAsideSilentBus();
     useUtf8Characters();
+    // Qt takes its own options out of argv; a start again takes them all.
+    const std::vector<char*> arguments(argv, argv + argc + 1);
     catchStartupFailure();
     QApplication app(argc, argv);
+    checkScreens(arguments.data());
     startupSucceeded();
     QApplication::installTranslator(&translator);
     QGuiApplication::setDesktopFileName(QStringLiteral(SNAKE_APP_ID));

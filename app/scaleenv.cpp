@@ -2,10 +2,12 @@
 // Qt's scale variables, checked before Qt reads them.
 #include "scaleenv.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 namespace {
 
@@ -53,6 +55,47 @@ bool isUsableFactor(std::string_view text)
     return isNumberWithin(text, smallestScale, largestScale);
 }
 
+// A number the checks above let through.
+double numberIn(std::string_view text)
+{
+    text = trimmed(text);
+    if (text.starts_with('+'))
+        text.remove_prefix(1);
+    double number = 1;
+    std::from_chars(text.data(), text.data() + text.size(), number);
+    return number;
+}
+
+double factorOf(const char* variable)
+{
+    const char* value = std::getenv(variable);
+    if (!value || !*value)
+        return 1;
+    const double number = numberIn(value);
+    // Qt scales no window down for a font resolution under its 96.
+    return std::string_view(variable) == fontDpiVariable ? std::max(1.0, number / unscaledFontDpi) : number;
+}
+
+// The smallest and largest of a list's scales, or 1 for none.
+std::pair<double, double> screenFactorRange()
+{
+    const char* value = std::getenv(screenListVariable);
+    std::string_view list = value ? value : "";
+    std::pair<double, double> range{1, 1};
+    bool any = false;
+    while (!list.empty()) {
+        const auto separator = list.find(';');
+        const std::string_view entry = list.substr(0, separator);
+        list.remove_prefix(separator == std::string_view::npos ? list.size() : separator + 1);
+        if (trimmed(entry).empty())
+            continue;
+        const double factor = numberIn(entry.substr(entry.rfind('=') + 1));
+        range = any ? std::pair(std::min(range.first, factor), std::max(range.second, factor)) : std::pair(factor, factor);
+        any = true;
+    }
+    return range;
+}
+
 // Empty entries, as a trailing ';' leaves, mean nothing to Qt and are let be.
 bool isUsableScreenList(std::string_view list)
 {
@@ -89,6 +132,11 @@ bool isUsableScale(std::string_view variable, std::string_view value)
     return isUsableFactor(value);
 }
 
+bool isPlayableScale(double scale)
+{
+    return scale >= smallestScale && scale <= largestScale;
+}
+
 // An empty variable is as good as unset, to Qt as here.
 void dropUnusableScales()
 {
@@ -97,6 +145,21 @@ void dropUnusableScales()
         if (!value || !*value || isUsableScale(variable, value))
             continue;
         std::fprintf(stderr, "snakegame: ignoring %s=%s: %s\n", variable, value, whyUnusable(variable));
+        unsetenv(variable);
+    }
+    // Qt multiplies them: the window's scale on each screen is the global one times
+    // the screen's times the font resolution's. Each alone is playable, so setting
+    // the global one and then the font resolution aside brings any product back.
+    const auto [lowest, highest] = screenFactorRange();
+    for (const char* variable : {scaleVariable, fontDpiVariable}) {
+        const double product = factorOf(scaleVariable) * factorOf(fontDpiVariable);
+        if (isPlayableScale(product * lowest) && isPlayableScale(product * highest))
+            return;
+        const char* value = std::getenv(variable);
+        if (!value || !*value)
+            continue;
+        std::fprintf(stderr, "snakegame: ignoring %s=%s: with the other scales, not a scale from 0.25 to 16\n",
+                     variable, value);
         unsetenv(variable);
     }
 }

@@ -11,6 +11,10 @@
 // window on a scale of 0, a negative fraction, or one far too small or too large.
 bool isUsableScale(std::string_view variable, std::string_view value);
 
+// Whether a window can be played at this scale of device pixels to logical ones.
+bool isPlayableScale(double scale);
+
 // Sets aside each variable Qt could not use, with one line on standard error naming
-// it, so that the game starts at scale 1.
+// it, so that the game starts at scale 1; and then the global scale and the font
+// resolution, in turn, while their product with a screen's scale is not playable.
 void dropUnusableScales();

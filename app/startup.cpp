@@ -8,8 +8,12 @@
 #include <QStringList>
 #include <QtGlobal>
 
+#include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
+#include <thread>
 
 namespace {
 
@@ -21,6 +25,14 @@ struct Message {
 
 QtMessageHandler previous = nullptr;
 QList<Message> held;
+
+// A display that takes the connection and never answers would keep Qt waiting for
+// good, with no window and no word; a display that answers at all does so at once.
+constexpr auto patience = std::chrono::seconds(5);
+std::mutex answering;
+std::condition_variable answered;
+bool started = false;
+std::thread watchdog;
 
 // Qt's complaint, with the display it was to open added where it does not say which:
 // with DISPLAY unset, Qt says it "could not connect to display " and names none.
@@ -47,10 +59,14 @@ void holdStartupMessage(QtMsgType type, const QMessageLogContext& context, const
         held.append({type, QByteArray(context.category), text});
         return;
     }
-    const QString first = held.isEmpty() ? text : held.first().text;
-    std::fprintf(stderr, "snakegame: cannot open the game's window: %s\n",
-                 namingTheDisplay(first.section(QLatin1Char('\n'), 0, 0).trimmed()).toLocal8Bit().constData());
-    std::_Exit(1);
+    startupFailed(held.isEmpty() ? text : held.first().text);
+}
+
+void waitForTheDisplay()
+{
+    std::unique_lock lock(answering);
+    if (!answered.wait_for(lock, patience, [] { return started; }))
+        startupFailed(QStringLiteral("the display did not answer within %1 seconds").arg(patience.count()));
 }
 
 } // namespace
@@ -58,10 +74,24 @@ void holdStartupMessage(QtMsgType type, const QMessageLogContext& context, const
 void catchStartupFailure()
 {
     previous = qInstallMessageHandler(holdStartupMessage);
+    watchdog = std::thread(waitForTheDisplay);
+}
+
+void startupFailed(const QString& reason)
+{
+    std::fprintf(stderr, "snakegame: cannot open the game's window: %s\n",
+                 namingTheDisplay(reason.section(QLatin1Char('\n'), 0, 0).trimmed()).toLocal8Bit().constData());
+    std::_Exit(1);
 }
 
 void startupSucceeded()
 {
+    {
+        const std::lock_guard lock(answering);
+        started = true;
+    }
+    answered.notify_one();
+    watchdog.join();
     qInstallMessageHandler(previous);
     // A message with no category, as qErrnoWarning gives, must keep none: Qt would
     // print an empty one as a leading ": ".

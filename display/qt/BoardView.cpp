@@ -148,7 +148,10 @@ void BoardView::paintEvent(QPaintEvent* event)
         return;
 
     const qreal dpr = devicePixelRatioF();
-    painter.scale(1 / dpr, 1 / dpr); // from here on, device pixels
+    // From here on, device pixels. Qt 6.4's painter scales no scale below 1 down, and
+    // paints logical pixels one to one on the device's there; later ones do.
+    const qreal painterRatio = painter.deviceTransform().m11();
+    painter.scale(1 / painterRatio, 1 / painterRatio);
     const QRegion dirty = event->region();
     const QPoint origin = deviceOrigin(dpr);
     // Each of the region's rects is taken to the device pixels it covers, and only

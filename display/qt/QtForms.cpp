@@ -12,6 +12,8 @@
 
 #include <QCoreApplication>
 #include <QPushButton>
+#include <QScreen>
+#include <QWindow>
 #include <QWidget>
 
 #include <algorithm>
@@ -48,6 +50,9 @@ QtForms::QtForms()
 {
     timer.setTimerType(Qt::PreciseTimer);
     accessibility::install();
+    // Queued: Qt gives the window its size on the new screen after it tells of it.
+    QObject::connect(win->windowHandle(), &QWindow::screenChanged, win.get(), [this] { screenChanged(); },
+                     Qt::QueuedConnection);
 }
 
 QtForms::~QtForms() = default;
@@ -139,6 +144,7 @@ void QtForms::show()
         buttonChanged(Button::pause);
         buttonChanged(Button::gameover);
         sizing.startBoard();
+        laidOutAt = sizing.dpr();
         if (events)
             events->Form_Load();
         board->showKeyHelp(true);
@@ -155,6 +161,20 @@ void QtForms::show()
         board->show();
         sizing.updateSizeHints();
     }
+}
+
+// A window moved to a monitor of another scale lays its board out again for it, as
+// a new board there is: whole cells of that scale's device pixels, the strip whole.
+void QtForms::screenChanged()
+{
+    if (!exists() || hasEnded || sizing.dpr() == laidOutAt)
+        return;
+    laidOutAt = sizing.dpr();
+    sizing.startBoard();
+    if (events)
+        events->Form_Resize();
+    sizing.fitWindow();
+    board->update();
 }
 
 void QtForms::end()

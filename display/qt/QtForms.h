@@ -49,6 +49,7 @@ private:
     void windowResized(QSize size) override;
     void windowLeft() override;
     void windowDestroyed() override { end(); }
+    void screenChanged();
 
     float cellSize(float requested) const override;
     void cellPainted(CellIndex k) override;
@@ -70,4 +71,5 @@ private:
     bool loading = false; // inside a load: paint once when it is done
     bool newGameAsked = false; // inside the "Game Over" button's click
     bool hasEnded = false;
+    qreal laidOutAt = 0; // the device pixel ratio the board was laid out for
 };

@@ -46,8 +46,12 @@ int main(int argc, char* argv[])
     const QStringList args = app.arguments();
     if (args.size() < 2)
         return fail("usage: board_picture FILE.png | --grab [--save FILE.png]");
-    QImage image = args[1] == QLatin1String("--grab") ? app.primaryScreen()->grabWindow(0).toImage()
-                                                      : QImage(args[1]);
+    // The whole desktop, from the primary screen's corner: a monitor of its own may
+    // lie beside it.
+    const QRect desktop = app.primaryScreen()->virtualGeometry();
+    QImage image = args[1] == QLatin1String("--grab")
+                       ? app.primaryScreen()->grabWindow(0, 0, 0, desktop.right() + 1, desktop.bottom() + 1).toImage()
+                       : QImage(args[1]);
     image = image.convertToFormat(QImage::Format_RGB32);
     const int save = args.indexOf(QLatin1String("--save"));
     if (save > 0 && save + 1 < args.size())

@@ -67,7 +67,7 @@ new_game() {
     wait_for restarted || fail "$1: Game Over did not start a new game: $(title)"
 }
 
-for scale in 1 1.25 1.5 1.75 2 2.25 2.5 2.75 3; do
+for scale in 0.5 0.75 1 1.25 1.5 1.75 2 2.25 2.5 2.75 3; do
     export QT_SCALE_FACTOR=$scale
     cell=$(awk "BEGIN { print 4 * $scale }")
     start_game
@@ -100,5 +100,25 @@ for dpi in 96 120 144 168 192; do
     expect_board "Xft.dpi $dpi" $((dpi / 24))
     quit_game "Xft.dpi $dpi"
 done
+# A window moved to a monitor of another scale lays its board out there again as a
+# new board at that scale is, and again when moved back: two RandR monitors side by
+# side on one screen, the right one at scale 2.
+kill "$wm_pid" "$xvfb_pid"
+wait "$wm_pid" "$xvfb_pid" || true
+x_screen=2560x1024x24 start_x
+xrandr --setmonitor left 1280/338x1024/270+0+0 screen >/dev/null
+xrandr --setmonitor right 1280/338x1024/270+1280+0 none >/dev/null
+export QT_SCREEN_SCALE_FACTORS='1;2'
+scale=1
+start_game
+expect_board "on the left monitor at scale 1" 4
+for move in "right 1500 2 8" "left 100 1 4" "right 1500 2 8"; do
+    read -r side x scale cell <<<"$move"
+    xdotool windowmove --sync "$window" "$x" 100
+    expect_board "moved to the $side monitor at scale $scale" "$cell"
+done
+quit_game "two monitors"
+unset QT_SCREEN_SCALE_FACTORS
+
 echo "$checked boards checked"
 echo "1 passed, 0 failed"

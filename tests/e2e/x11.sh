@@ -85,7 +85,7 @@ CONF
 
 # Xvfb picks a free display itself, so several of these scripts can run at once.
 # Sets xvfb_pid; with --no-wm, starts no window manager, and with --no-bus, no session
-# bus either, as on a bare X server.
+# bus either, as on a bare X server. The screen is 1280 x 1024 in 24-bit colour, or as x_screen says.
 start_x() {
     local wm=true bus=true option
     for option in "$@"; do
@@ -98,7 +98,7 @@ start_x() {
     unset DBUS_SESSION_BUS_ADDRESS
     if $bus; then start_bus; fi
     rm -f "$work/display" # a display started before must not be taken for this one
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+    Xvfb -displayfd 3 -screen 0 "${x_screen:-1280x1024x24}" -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
     xvfb_pid=$!
     pids+=($!)
     display_known() { [[ -s $work/display ]]; }
