@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The high-contrast board, read from the pixels the window paints: every role in its
-// colour, the snake at least 7:1 against the black board and every other role 3:1,
-// every two at least 20 apart in CIEDE2000 for every kind of sight, and the food 30
-// from every block that ends the game; the game's own colours stay in its cells.
+// colour; for every kind of sight the snake at least 7:1 against the black board and
+// every other role 3:1, every two at least 20 apart in CIEDE2000, and the food 30 from
+// every block that ends the game; the game's own colours stay in its cells.
 #include "QtGame.h"
 #include "colourVision.h"
 
@@ -78,13 +78,13 @@ std::string figure(double value)
 std::vector<std::string> shortfalls(const std::vector<Shade>& shades)
 {
     std::vector<std::string> found;
-    for (const Shade& shade : shades) {
-        const double least = shade.kind == Kind::snake ? 7.0 : 3.0;
-        const double contrast = vision::contrastOnBlack(shade.rgb);
-        if (contrast < least)
-            found.push_back(shade.name + " on black " + figure(contrast));
-    }
     for (vision::Sight sight : vision::allSights) {
+        for (const Shade& shade : shades) {
+            const double least = shade.kind == Kind::snake ? 7.0 : 3.0;
+            const double contrast = vision::contrastOnBlack(vision::seenWith(sight, shade.rgb));
+            if (contrast < least)
+                found.push_back(shade.name + " with " + vision::nameOf(sight) + " on black " + figure(contrast));
+        }
         for (std::size_t i = 0; i < shades.size(); ++i) {
             for (std::size_t j = i + 1; j < shades.size(); ++j) {
                 const Kind one = shades[i].kind, other = shades[j].kind;
@@ -135,9 +135,10 @@ TEST_F(QtHighContrast, EveryRoleStandsOutFromTheBoardAndFromEveryOther)
         ADD_FAILURE() << shortfall;
 }
 
-// The palettes that came before fall short where players saw them fall short: the
-// previous high contrast, whose snake was the dimmest thing on the board and whose food
-// lay closest to the bonus block, and the game's own colours.
+// Palettes that fall short where players see them fall short: the previous high
+// contrast, whose snake was the dimmest thing on the board and whose food lay closest
+// to the bonus block; a pure red wall, which protanopia sees as a dim olive; and the
+// game's own colours.
 TEST_F(QtHighContrast, EarlierPalettesFallShort)
 {
     const struct {
@@ -148,10 +149,16 @@ TEST_F(QtHighContrast, EarlierPalettesFallShort)
         {"the previous high contrast",
          {rgb(255, 119, 153), rgb(225, 204, 43), rgb(102, 204, 255), rgb(255, 255, 255), rgb(34, 136, 17),
           rgb(136, 102, 204)},
-         {"body on black 4.60", "head on black 4.82", "bonus block and food with protanopia 21.1"}},
+         {"body with normal vision on black 4.60", "head with normal vision on black 4.82",
+          "bonus block and food with protanopia 21.1"}},
+        {"a red wall that protanopia darkens",
+         {rgb(232, 0, 0), colours::highContrast::obstacle, colours::highContrast::bonus, colours::highContrast::food,
+          colours::highContrast::body, colours::highContrast::head},
+         {"wall with protanopia on black 2.84"}},
         {"the game's own",
          {colours::wall, colours::obstacle, colours::bonus, colours::food, colours::body, colours::head},
-         {"obstacle on black 1.59", "bonus block on black 2.44", "wall and body with deuteranopia"}},
+         {"obstacle with normal vision on black 1.59", "bonus block with normal vision on black 2.44",
+          "wall and body with deuteranopia"}},
     };
     for (const auto& palette : palettes) {
         const std::vector<std::string> found = shortfalls(shadesOf(roles, palette.colours));
