@@ -16,18 +16,20 @@ inline constexpr Colour head = rgb(0, 150, 100);
 inline constexpr Colour body = rgb(0, 255, 0);
 inline constexpr Colour collision = rgb(255, 0, 0);
 
-// The same roles drawn for players who need them told apart more clearly: every one
-// at least 3:1 against the black board, and every two far apart in colour for normal
-// vision and for each kind of colour blindness. Only the colours shown change: the
-// game writes and reads back its own colours, and the window maps them as it draws.
+// The same roles drawn for players who need them told apart more clearly, the snake
+// first: for normal vision and for each kind of colour blindness, its body and head at
+// least 7:1 against the black board and every other role at least 3:1, every two far
+// apart in colour, and the food farthest from the blocks that end the game. Only the
+// colours shown change: the game writes and reads back its own colours, and the window
+// maps them as it draws.
 namespace highContrast {
 
-inline constexpr Colour wall = rgb(255, 119, 153);
-inline constexpr Colour obstacle = rgb(225, 204, 43);
-inline constexpr Colour bonus = rgb(102, 204, 255);
+inline constexpr Colour wall = rgb(210, 72, 0);
+inline constexpr Colour obstacle = rgb(128, 118, 120);
+inline constexpr Colour bonus = rgb(68, 84, 214);
 inline constexpr Colour food = rgb(255, 255, 255);
-inline constexpr Colour head = rgb(136, 102, 204);
-inline constexpr Colour body = rgb(34, 136, 17);
+inline constexpr Colour head = rgb(229, 160, 255);
+inline constexpr Colour body = rgb(90, 255, 16);
 
 struct Role {
     Colour game, shown;

@@ -18,7 +18,7 @@ walls_and_head() {
 
 start_game --high-contrast
 xdotool windowactivate --sync "$window"
-shown() { [[ $(walls_and_head) == "ff7799 8866cc" ]]; }
+shown() { [[ $(walls_and_head) == "d24800 e5a0ff" ]]; }
 wait_for shown || fail "with --high-contrast the walls and head show '$(walls_and_head)'"
 steer Up || fail "the snake did not move: $(title)"
 xdotool key --clearmodifiers q
