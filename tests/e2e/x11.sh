@@ -144,8 +144,14 @@ start_wm() {
 }
 
 # Only once it is mapped: a window not yet on screen cannot take the focus, which
-# with no window manager the scripts give it themselves.
-find_window() { xdotool search --onlyvisible --name '^Snake Game:' 2>/dev/null | head -1; }
+# with no window manager the scripts give it themselves. By its class as well as its
+# title: mutter's frame around it carries the title too.
+find_window() {
+    local id
+    for id in $(xdotool search --onlyvisible --name '^Snake Game:' 2>/dev/null); do
+        [[ $(xprop -id "$id" WM_CLASS 2>/dev/null) == *'"snakegame"' ]] && { echo "$id"; return; }
+    done
+}
 window_shown() { [[ -n $(find_window) ]]; }
 title() { xdotool getwindowname "$window"; }
 score() { title | sed -n 's/^Snake Game: \([0-9]*\) pts\.$/\1/p'; }
