@@ -25,10 +25,15 @@ bool onX11()
     return QGuiApplication::platformName() == QLatin1String("xcb");
 }
 
+bool onWayland()
+{
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
 // Only a window manager or a compositor reads size hints; other platforms complain.
 bool takesSizeHints()
 {
-    return onX11() || QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+    return onX11() || onWayland();
 }
 
 int rounded(qreal pixels)
@@ -239,8 +244,10 @@ void WindowSizing::windowResized(QSize size)
 // A size the window manager stepped by the hints is kept, square or not, with the
 // largest whole board centred in it: asking for another would move the window after
 // the player let go of its frame. So is a size it answered a request with, rather
-// than asking again and again. Any other size, from a program where nothing steps
-// it, below the design board or off the steps, is fitted to the board once.
+// than asking again and again, and any size on Wayland, where only the compositor
+// sizes a window: a tiling one gives the window its tile. Any other size, from a
+// program where nothing steps it, below the design board or off the steps, is fitted
+// to the board once.
 void WindowSizing::settleResize()
 {
     if (stopped || !model.exists() || window.isMinimized())
@@ -249,7 +256,7 @@ void WindowSizing::settleResize()
     if (real == windowSizeFor(client) || real.isEmpty())
         return;
     const QSize given = realClient();
-    holdSize = answerPending || allowedByHints(given);
+    holdSize = answerPending || onWayland() || allowedByHints(given);
     setClient(holdSize ? given : given.expandedTo(designClient()));
     answerPending = false;
     layingOut = true;
