@@ -22,9 +22,13 @@ fail() {
     exit 1
 }
 
-# Waits up to five seconds for a command to succeed.
+# Waits up to five seconds for a command to succeed, or under mutter fifteen: it
+# composites the screen itself, here with Mesa's software renderer, and on a busy
+# machine what is on screen may lag seconds behind the windows.
 wait_for() {
-    for _ in $(seq 50); do
+    local tries=50
+    [[ $window_manager == mutter ]] && tries=150
+    for _ in $(seq "$tries"); do
         if "$@"; then return 0; fi
         sleep 0.1
     done
