@@ -94,19 +94,22 @@ start_compositor() {
     export WAYLAND_DISPLAY=$(socket)
 }
 
-# The game's window as sway has it, inside its border: sets name, rect_x, rect_y,
-# rect_w and rect_h.
+# The game's window as sway has it, inside its border, in the screen's pixels at the
+# output's scale $sway_scale: sets name, rect_x, rect_y, rect_w and rect_h.
+sway_scale=1
 sway_window() {
     local line
     line=$(swaymsg -s "$(ls "$compositor_runtime"/sway-ipc.*.sock)" -t get_tree | python3 -c '
 import json, sys
+scale = float(sys.argv[1])
 def walk(node):
     if node.get("app_id") == "org.example.snakegame":
         r, w = node["rect"], node["window_rect"]
-        print(r["x"] + w["x"], r["y"] + w["y"], w["width"], w["height"], node["name"])
+        box = [r["x"] + w["x"], r["y"] + w["y"], w["width"], w["height"]]
+        print(*[round(v * scale) for v in box], node["name"])
     for child in node.get("nodes", []) + node.get("floating_nodes", []):
         walk(child)
-walk(json.load(sys.stdin))')
+walk(json.load(sys.stdin))' "$sway_scale")
     [[ -n $line ]] || return 1
     read -r rect_x rect_y rect_w rect_h name <<<"$line"
 }
@@ -193,6 +196,27 @@ sway)
     wtype -s 300 q
     wait_for_game_end "q"
     echo "sway: a board of $pitch-pixel cells centred in a tile of $rect_w x $rect_h on black; played, paused, quit"
+    # At a fractional scale, where sway offers it (wp-fractional-scale-v1) and Qt
+    # takes it up: the board's cells are whole screen pixels, its walls one cell deep
+    # and pure red all round, centred on black.
+    if protocol | grep -q 'global([0-9]*, "wp_fractional_scale_manager_v1"'; then
+        swaymsg -s "$(ls "$compositor_runtime"/sway-ipc.*.sock)" output HEADLESS-1 scale 1.25 >/dev/null
+        sway_scale=1.25
+        rm -f "$work/status" "$work/protocol.log"
+        run_game 2>/dev/null &
+        run_pid=$!
+        pids+=("$run_pid")
+        wait_for game_started || fail "the game did not start at 1.25"
+        pids+=("$game_pid")
+        wait_for titled || fail "no game window at 1.25 on sway"
+        wait_for shown || fail "at 1.25, in sway's tile $rect_w x $rect_h at $rect_x,$rect_y the board is '$line'"
+        beside=$(pixel "$work/screen.ppm" $(((rect_x + board_x) / 2)) $((board_y + board_h / 2)))
+        [[ $beside == 000000 ]] || fail "at 1.25, beside the board the screen shows $beside, not black"
+        kill "$game_pid"
+        echo "sway at 1.25: a board of $pitch-pixel cells, whole, centred on black"
+    else
+        echo "sway offers no fractional scale here: the round at 1.25 is left out"
+    fi
     ;;
 cage)
     # Cage maximises: the game's next buffer fills the screen, and the board is laid

@@ -19,6 +19,10 @@ trap cleanup EXIT
 fail() {
     echo "FAILED: $*" >&2
     [[ -s $work/game.log ]] && sed 's/^/  game: /' "$work/game.log" >&2
+    if [[ -n ${wm_pid:-} ]] && ! kill -0 "$wm_pid" 2>/dev/null; then
+        echo "  $window_manager has ended:" >&2
+        tail -5 "$work/$window_manager.log" 2>/dev/null | sed "s/^/  $window_manager: /" >&2
+    fi
     exit 1
 }
 
