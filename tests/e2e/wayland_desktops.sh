@@ -142,14 +142,20 @@ wait_for_game_end() {
     ((status == 0)) || fail "after $1 the program exited with status $status on $compositor"
 }
 
+# Starts the game and waits for its window's caption: sets game_pid.
+start_logged_game() {
+    rm -f "$work/status" "$work/protocol.log"
+    run_game 2>/dev/null &
+    run_pid=$!
+    pids+=("$run_pid")
+    game_started() { game_pid=$(pgrep -P "$run_pid" -x snakegame) || return 1; }
+    wait_for game_started || fail "the game did not start on $compositor"
+    pids+=("$game_pid")
+    wait_for titled || fail "no game window with the caption on $compositor; $(game_state)"
+}
+
 start_compositor
-run_game 2>/dev/null &
-run_pid=$!
-pids+=("$run_pid")
-game_started() { game_pid=$(pgrep -P "$run_pid" -x snakegame) || return 1; }
-wait_for game_started || fail "the game did not start"
-pids+=("$game_pid")
-wait_for titled || fail "no game window with the caption on $compositor; $(game_state)"
+start_logged_game
 protocol | grep -q -- '-> xdg_toplevel@[0-9]*\.set_app_id("org.example\.snakegame")' ||
     fail "the window does not name the game's menu entry as its app id on $compositor"
 # The first buffer: the design board and the strip under it, within the frame the
@@ -202,13 +208,7 @@ sway)
     if protocol | grep -q 'global([0-9]*, "wp_fractional_scale_manager_v1"'; then
         swaymsg -s "$(ls "$compositor_runtime"/sway-ipc.*.sock)" output HEADLESS-1 scale 1.25 >/dev/null
         sway_scale=1.25
-        rm -f "$work/status" "$work/protocol.log"
-        run_game 2>/dev/null &
-        run_pid=$!
-        pids+=("$run_pid")
-        wait_for game_started || fail "the game did not start at 1.25"
-        pids+=("$game_pid")
-        wait_for titled || fail "no game window at 1.25 on sway"
+        start_logged_game
         wait_for shown || fail "at 1.25, in sway's tile $rect_w x $rect_h at $rect_x,$rect_y the board is '$line'"
         beside=$(pixel "$work/screen.ppm" $(((rect_x + board_x) / 2)) $((board_y + board_h / 2)))
         [[ $beside == 000000 ]] || fail "at 1.25, beside the board the screen shows $beside, not black"
