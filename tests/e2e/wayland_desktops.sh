@@ -52,11 +52,13 @@ run_game() {
         grep --line-buffered -E "$logged" >"$work/protocol.log"
     echo "${PIPESTATUS[0]}" >"$work/status"
 }
+# Newer releases of libwayland name an object wl_buffer#26 where older ones wrote
+# wl_buffer@26, and may name the event queue before the message.
 protocol() { cat "$work/protocol.log" 2>/dev/null; }
 quiet() { [[ ! -s $work/game.log ]] || fail "the program printed on $compositor"; }
-titled() { protocol | grep -q -- '-> xdg_toplevel@[0-9]*\.set_title("Snake Game: 1 pts\.")'; }
+titled() { protocol | grep -q -- '-> xdg_toplevel[@#][0-9]*\.set_title("Snake Game: 1 pts\.")'; }
 # The sizes of the buffers the game drew, one "WIDTH HEIGHT" a line.
-buffers() { protocol | sed -n 's/.*-> wl_shm_pool@[0-9]*\.create_buffer(new id wl_buffer@[0-9]*, [0-9]*, \([0-9]*\), \([0-9]*\),.*/\1 \2/p'; }
+buffers() { protocol | sed -n 's/.*-> wl_shm_pool[@#][0-9]*\.create_buffer(new id wl_buffer[@#][0-9]*, [0-9]*, \([0-9]*\), \([0-9]*\),.*/\1 \2/p'; }
 
 start_compositor() {
     local command
@@ -156,7 +158,7 @@ start_logged_game() {
 
 start_compositor
 start_logged_game
-protocol | grep -q -- '-> xdg_toplevel@[0-9]*\.set_app_id("org.example\.snakegame")' ||
+protocol | grep -q -- '-> xdg_toplevel[@#][0-9]*\.set_app_id("org.example\.snakegame")' ||
     fail "the window does not name the game's menu entry as its app id on $compositor"
 # The first buffer: the design board and the strip under it, within the frame the
 # game draws itself where the compositor draws none (Qt's, 3 pixels a side).
@@ -164,7 +166,7 @@ drawn() { [[ -n $(buffers) ]]; }
 wait_for drawn || fail "the game drew no buffer on $compositor"
 read -r first_w first_h <<<"$(buffers | head -1)"
 frame=0
-protocol | grep -q 'zxdg_toplevel_decoration_v1@[0-9]*\.configure(2)' || frame=3
+protocol | grep -q 'zxdg_toplevel_decoration_v1[@#][0-9]*\.configure(2)' || frame=3
 ((first_w == 200 + 2 * frame && first_h > 200 + 2 * frame)) ||
     fail "the first buffer on $compositor is $first_w x $first_h, wanted the 200-pixel board and its strip"
 
