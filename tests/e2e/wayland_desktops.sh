@@ -161,13 +161,14 @@ start_logged_game
 protocol | grep -q -- '-> xdg_toplevel[@#][0-9]*\.set_app_id("org.example\.snakegame")' ||
     fail "the window does not name the game's menu entry as its app id on $compositor"
 # The first buffer: the design board and the strip under it, within the frame the
-# game draws itself where the compositor draws none (Qt's, 3 pixels a side).
+# game draws itself where the compositor draws none (Qt's, 3 pixels a side). A kiosk
+# may give the window the whole screen before it is first drawn.
 drawn() { [[ -n $(buffers) ]]; }
 wait_for drawn || fail "the game drew no buffer on $compositor"
 read -r first_w first_h <<<"$(buffers | head -1)"
 frame=0
 protocol | grep -q 'zxdg_toplevel_decoration_v1[@#][0-9]*\.configure(2)' || frame=3
-((first_w == 200 + 2 * frame && first_h > 200 + 2 * frame)) ||
+[[ $compositor == cage ]] || ((first_w == 200 + 2 * frame && first_h > 200 + 2 * frame)) ||
     fail "the first buffer on $compositor is $first_w x $first_h, wanted the 200-pixel board and its strip"
 
 case $compositor in
@@ -208,7 +209,11 @@ sway)
     # takes it up: the board's cells are whole screen pixels, its walls one cell deep
     # and pure red all round, centred on black.
     if protocol | grep -q 'global([0-9]*, "wp_fractional_scale_manager_v1"'; then
+        # A border of 4 and no title bar, 5 screen pixels each: sway's title bar of 25
+        # would put the window's foot between screen pixels, and sway would stretch
+        # it by one.
         swaymsg -s "$(ls "$compositor_runtime"/sway-ipc.*.sock)" output HEADLESS-1 scale 1.25 >/dev/null
+        swaymsg -s "$(ls "$compositor_runtime"/sway-ipc.*.sock)" default_border pixel 4 >/dev/null
         sway_scale=1.25
         start_logged_game
         wait_for shown || fail "at 1.25, in sway's tile $rect_w x $rect_h at $rect_x,$rect_y the board is '$line'"
