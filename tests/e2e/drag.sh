@@ -56,7 +56,7 @@ drag_by() {
 for scale in 1 1.25 1.5 1.75 2; do
     export QT_SCALE_FACTOR=$scale
     start_game
-    xdotool windowactivate --sync "$window"
+    activate
     smallest=$(awk "BEGIN { print 200 * $scale }")
     design() { client_geometry && ((H == smallest)); }
     wait_for design || fail "scale $scale: the first board is $W x $H"

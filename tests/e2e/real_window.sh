@@ -63,7 +63,7 @@ stopped_in_play() {
 require_tools wmctrl
 start_x
 start_game
-xdotool windowactivate --sync "$window"
+activate
 first=$(title)
 [[ $first == "Snake Game: 1 pts." ]] || fail "first caption was '$first'"
 wait_for design_size || fail "the first board is not 200 x 200: $(xwininfo -id "$window" | grep -E 'Width|Height')"
@@ -109,7 +109,7 @@ xdotool windowminimize "$window"
 iconic() { [[ $(wm_state) == Iconic ]]; }
 wait_for iconic || fail "the window did not minimise"
 stopped_in_play minimising
-xdotool windowactivate --sync "$window"
+activate
 normal() { [[ $(wm_state) == Normal ]]; }
 wait_for normal || fail "the window was not restored"
 wait_for settled_on_grid || fail "after the restore the client is $W x $H"
@@ -173,7 +173,7 @@ expect_clean_exit q
 
 # Closing the window through the window manager ends the program as well.
 start_game
-xdotool windowactivate --sync "$window"
+activate
 wmctrl -i -c "$window"
 expect_clean_exit "closing the window"
 echo "1 passed, 0 failed"

@@ -47,7 +47,7 @@ client_and_hints() {
 }
 
 quit_game() {
-    xdotool windowactivate --sync "$window"
+    activate
     xdotool key --clearmodifiers q
     expect_clean_exit "q at $1"
 }
@@ -55,7 +55,7 @@ quit_game() {
 # Play runs into the right wall, clear all the way on the known board; "Game Over",
 # at the centre of the client, starts the new game, which scores 1 at once.
 new_game() {
-    xdotool windowactivate --sync "$window"
+    activate
     xdotool key --clearmodifiers Right
     moving() { (($(score) > 1)); }
     wait_for moving || fail "$1: play did not start: $(title)"

@@ -286,6 +286,18 @@ expect_clean_exit() {
     [[ ! -s $work/game.log ]] || fail "the program printed warnings"
 }
 
+# Asks the window manager to activate the game's window and waits until it has. Now
+# and then mutter, busy, leaves _NET_ACTIVE_WINDOW out of what it says it supports
+# for a moment, and xdotool then refuses to ask: it is asked again.
+activate() {
+    local _
+    for _ in 1 2 3 4 5; do
+        xdotool windowactivate --sync "$window" 2>/dev/null && return 0
+        sleep 0.5
+    done
+    fail "the window manager did not activate the game's window"
+}
+
 # True when the X server gives the game's window the keyboard. A window manager may
 # report the window active a moment before it has moved the focus there, and a key
 # sent in that moment goes to the window that had it.
