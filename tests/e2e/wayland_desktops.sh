@@ -55,11 +55,15 @@ run_game() {
 # Newer releases of libwayland name an object wl_buffer#26 where older ones wrote
 # wl_buffer@26, and may name the event queue before the message.
 protocol() { cat "$work/protocol.log" 2>/dev/null; }
-# Checks that the game printed nothing, or nothing but lines matching $1.
+# Checks that the game printed nothing, or nothing but lines holding one of the
+# texts given, and starts its log afresh.
 quiet() {
-    local printed
-    printed=$(grep -v -e "${1:-^$}" "$work/game.log" 2>/dev/null || true)
+    local printed text patterns=()
+    for text in "$@"; do patterns+=(-e "$text"); done
+    printed=$(cat "$work/game.log" 2>/dev/null || true)
+    ((${#patterns[@]} == 0)) || printed=$(grep -v -F "${patterns[@]}" <<<"$printed" || true)
     [[ -z $printed ]] || fail "the program printed on $compositor: $printed"
+    : >"$work/game.log"
 }
 titled() { protocol | grep -q -- '-> xdg_toplevel[@#][0-9]*\.set_title("Snake Game: 1 pts\.")'; }
 # The sizes of the buffers the game drew, one "WIDTH HEIGHT" a line.
@@ -209,6 +213,9 @@ sway)
     [[ $(sway_score) == "$before" ]] || fail "P did not pause play in sway"
     wtype -s 300 q
     wait_for_game_end "q"
+    # Each wtype's keyboard may reach the game before wtype has given it a keymap,
+    # and Qt says so; a player's keyboard always has one.
+    quiet "qt.qpa.wayland: unknown keymap format: 0"
     echo "sway: a board of $pitch-pixel cells centred in a tile of $rect_w x $rect_h on black; played, paused, quit"
     # At a fractional scale, where sway offers it (wp-fractional-scale-v1) and Qt
     # takes it up: the board's cells are whole screen pixels, its walls one cell deep
@@ -220,8 +227,6 @@ sway)
         swaymsg -s "$(ls "$compositor_runtime"/sway-ipc.*.sock)" output HEADLESS-1 scale 1.25 >/dev/null
         swaymsg -s "$(ls "$compositor_runtime"/sway-ipc.*.sock)" default_border pixel 4 >/dev/null
         sway_scale=1.25
-        quiet
-        : >"$work/game.log"
         start_logged_game
         wait_for shown || fail "at 1.25, in sway's tile $rect_w x $rect_h at $rect_x,$rect_y the board is '$line'"
         beside=$(pixel "$work/screen.ppm" $(((rect_x + board_x) / 2)) $((board_y + board_h / 2)))
@@ -230,8 +235,7 @@ sway)
         # Qt 6.8 may warn that it painted once with the scale the window had before
         # the compositor's fractional one arrived, which the game does not yet
         # prevent; nothing else may be printed.
-        quiet 'The cached device pixel ratio value was stale on window update'
-        : >"$work/game.log"
+        quiet "The cached device pixel ratio value was stale on window update"
         echo "sway at 1.25: a board of $pitch-pixel cells, whole, centred on black"
     else
         echo "sway offers no fractional scale here: the round at 1.25 is left out"
