@@ -182,8 +182,14 @@ game_state() {
 }
 
 # Starts the game on the known board, with any further arguments given, and sets
-# game_pid and window.
+# game_pid and window. Mutter 43 now and then dies of an X error of its own as a
+# window it manages goes away: a window manager that ended since the last game is
+# started again, and the script says so.
 start_game() {
+    if [[ -n ${wm_pid:-} ]] && ! kill -0 "$wm_pid" 2>/dev/null && xdpyinfo >/dev/null 2>&1; then
+        echo "note: $window_manager had ended ($(tail -1 "$work/$window_manager.log")); started again" >&2
+        start_wm
+    fi
     "$game" --seed "$seed" "$@" >"$work/game.log" 2>&1 &
     game_pid=$!
     pids+=("$game_pid")
