@@ -39,9 +39,13 @@ drag_by() {
         [[ $(geometry) == "$stopped" ]] || fail "$what: the window moved after the drag, from $stopped to $(geometry)"
     done
     [[ $(size_hints) == "$base_w $base_h 50 50" ]] || fail "$what: the size hints became $(size_hints)"
-    measure_board || fail "$what: $no_board"
-    ((board_x == X + left && board_y == Y + top && board_w == board && board_h == board && pitch == board / 50)) ||
-        fail "$what: the board is $board_w x $board_h at $board_x,$board_y with walls $pitch deep, in $W x $WH at $X,$Y"
+    # A compositing window manager may show the new board on screen a moment later.
+    board_shown() {
+        measure_board &&
+            ((board_x == X + left && board_y == Y + top && board_w == board && board_h == board && pitch == board / 50))
+    }
+    wait_for board_shown || fail "$what: ${no_board:-the board is $board_w x $board_h at $board_x,$board_y with walls \
+$pitch deep, in $W x $WH at $X,$Y}"
     # A client taller than the board keeps the strip at the window's foot.
     local rows=$(($(painted_pixels "$scale" "$WH") - board))
     ((top > 0 || strip == rows)) || fail "$what: a strip of $strip pixels under a board of $board in $WH, wanted $rows"
