@@ -332,14 +332,25 @@ size_hints() {
 # sets board_x, board_y, board_w, board_h, pitch, strip and ink. With no board on the
 # screen, as before the window's first paint on a busy machine, returns 1 and says
 # why in no_board.
+# Mutter composites the screen itself, and on a busy machine what it shows may lag
+# many seconds behind: there the picture is the game's window as the game drew it,
+# placed where the window is.
 measure_board() {
-    local line
-    if ! line=$(QT_QPA_PLATFORM=xcb QT_ENABLE_HIGHDPI_SCALING=0 "$picture" --grab --save "$work/last.png" 2>"$work/picture.log"); then
+    local line left=0 top=0
+    if [[ $window_manager == mutter ]]; then
+        read -r left top <<<"$(xwininfo -id "$window" | sed -n 's/^ *Absolute upper-left [XY]: *\(-\?[0-9]*\)$/\1/p' |
+            tr '\n' ' ')"
+        line=$(python3 "$(dirname "${BASH_SOURCE[0]}")/cells.py" "$window" --ppm "$work/window.ppm" 2>&1 &&
+            QT_QPA_PLATFORM=offscreen "$picture" "$work/window.ppm" 2>"$work/picture.log")
+    else
+        line=$(QT_QPA_PLATFORM=xcb QT_ENABLE_HIGHDPI_SCALING=0 "$picture" --grab --save "$work/last.png" 2>"$work/picture.log")
+    fi || {
         no_board="board_picture: $line $(cat "$work/picture.log")"
         return 1
-    fi
+    }
     no_board=
     read -r _ board_x board_y board_w board_h _ pitch _ strip _ ink <<<"$line"
+    board_x=$((board_x + left)) board_y=$((board_y + top))
 }
 
 # How many of a window's $2 device pixels Qt paints at a scale of $1: it sizes the
