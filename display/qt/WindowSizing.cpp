@@ -25,10 +25,15 @@ bool onX11()
     return QGuiApplication::platformName() == QLatin1String("xcb");
 }
 
+bool onWayland()
+{
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
 // Only a window manager or a compositor reads size hints; other platforms complain.
 bool takesSizeHints()
 {
-    return onX11() || QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+    return onX11() || onWayland();
 }
 
 int rounded(qreal pixels)
@@ -118,12 +123,22 @@ QSize WindowSizing::deviceSizeOf(QSize windowSize) const
     return {rounded(windowSize.width() * dpr()), rounded(windowSize.height() * dpr())};
 }
 
+// The window less the base: the strip, and the pixels Qt's rounding leaves over.
 QSize WindowSizing::realClient() const
 {
     QSize device = x11WindowSize(window);
     if (device.isEmpty())
         device = deviceSizeOf(window.size());
-    return {device.width(), std::max(0, device.height() - stripPixels())};
+    return (device - base).expandedTo({0, 0});
+}
+
+// Whole steps from the base, and no smaller than the design board: a size the window
+// manager stepped by the size hints.
+bool WindowSizing::allowedByHints(QSize deviceClient) const
+{
+    const QSize smallest = designClient();
+    return deviceClient.width() % cellsASide == 0 && deviceClient.height() % cellsASide == 0 &&
+           deviceClient.width() >= smallest.width() && deviceClient.height() >= smallest.height();
 }
 
 bool WindowSizing::fillsScreen() const
@@ -201,9 +216,10 @@ void WindowSizing::askFor(QSize wanted)
 }
 
 // A drag of the frame steps one device pixel a cell, 50 device pixels, from a base of
-// the strip and the pixels Qt's rounding leaves over, and keeps the client square:
-// every size it stops at holds a whole board, and the window manager shows the cell's
-// size in pixels. Qt writes its own hints on every resize, so these follow each one.
+// the strip and the pixels Qt's rounding leaves over, down to the design board: each
+// side of every size it stops at holds a whole board, and the window manager shows
+// the cell's size in pixels. Qt writes its own hints on every resize, so these follow
+// each one.
 // A window filling the screen keeps the hints of the board it had before: the window
 // manager restores it through them.
 void WindowSizing::updateSizeHints()
@@ -211,8 +227,8 @@ void WindowSizing::updateSizeHints()
     if (!takesSizeHints() || fillsScreen())
         return;
     const QSize step(cellsASide, cellsASide);
-    window.setMinimumSize(windowSizeFor(step));
-    setX11SizeHints(window, client + base, base, step, base + step);
+    window.setMinimumSize(windowSizeFor(designClient()));
+    setX11SizeHints(window, client + base, base, step, base + designClient());
 }
 
 void WindowSizing::windowResized(QSize size)
@@ -225,8 +241,13 @@ void WindowSizing::windowResized(QSize size)
     settle.start();
 }
 
-// The window manager may answer a requested size with another; then that size is
-// kept and the board centred in it, rather than asking again and again.
+// A size the window manager stepped by the hints is kept, square or not, with the
+// largest whole board centred in it: asking for another would move the window after
+// the player let go of its frame. So is a size it answered a request with, rather
+// than asking again and again, and any size on Wayland, where only the compositor
+// sizes a window: a tiling one gives the window its tile. Any other size, from a
+// program where nothing steps it, below the design board or off the steps, is fitted
+// to the board once.
 void WindowSizing::settleResize()
 {
     if (stopped || !model.exists() || window.isMinimized())
@@ -234,10 +255,9 @@ void WindowSizing::settleResize()
     const QSize real = window.size();
     if (real == windowSizeFor(client) || real.isEmpty())
         return;
-    // Another program may size the window below what its hints allow, down to the
-    // strip alone; the game lays out its smallest board then, not an empty client.
-    setClient(realClient().expandedTo({cellsASide, cellsASide}));
-    holdSize = answerPending;
+    const QSize given = realClient();
+    holdSize = answerPending || onWayland() || allowedByHints(given);
+    setClient(holdSize ? given : given.expandedTo(designClient()));
     answerPending = false;
     layingOut = true;
     clientMoved = false;

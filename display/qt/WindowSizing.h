@@ -50,6 +50,7 @@ private:
     QSize windowSizeFor(QSize deviceClient) const;
     QSize deviceSizeOf(QSize windowSize) const;
     QSize realClient() const;
+    bool allowedByHints(QSize deviceClient) const;
     bool fillsScreen() const;
     bool snapsToBoard() const;
     void resizeClient(QSize deviceSize);

@@ -31,7 +31,12 @@ void setX11SizeHints(QWidget& window, QSize size, QSize base, QSize increment, Q
     XSizeHints hints{};
     long supplied = 0;
     XGetWMNormalHints(display, id, &hints, &supplied);
-    hints.flags |= PMinSize | PResizeInc | PBaseSize | PAspect;
+    // No aspect: window managers read it two ways, some taking the base off first and
+    // some, as mutter does, applying it to the whole window, strip and all, which
+    // drives the window down step by step. The game keeps a size that is not square
+    // and centres the board in it.
+    hints.flags &= ~PAspect;
+    hints.flags |= PMinSize | PResizeInc | PBaseSize;
     hints.width = size.width();
     hints.height = size.height();
     hints.base_width = base.width();
@@ -40,9 +45,6 @@ void setX11SizeHints(QWidget& window, QSize size, QSize base, QSize increment, Q
     hints.height_inc = increment.height();
     hints.min_width = minimum.width();
     hints.min_height = minimum.height();
-    // Window managers take the base off before they apply the aspect.
-    hints.min_aspect = {1, 1};
-    hints.max_aspect = {1, 1};
     XSetWMNormalHints(display, id, &hints);
     XFlush(display);
 }

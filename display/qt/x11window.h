@@ -10,7 +10,6 @@ class QWidget;
 // it asks for may be a pixel short. These are written over what Qt wrote, and must be
 // written again after Qt next moves or resizes the window. Off X11, or before the
 // window exists, they do nothing.
-// The window over the base is kept square.
 void setX11SizeHints(QWidget& window, QSize size, QSize base, QSize increment, QSize minimum);
 
 // Qt reports the size in logical pixels, rounded: at a scale of 1.75 it cannot tell

@@ -6,6 +6,7 @@ Usage: cells.py WINDOW_ID X Y                    the colour of one pixel of the 
        cells.py WINDOW_ID X Y CELL_PIXELS        the colour at the centre of each cell
                                                  of the 50 x 50 board whose corner is
                                                  at X, Y: one row a line, RRGGBB words
+       cells.py WINDOW_ID --ppm FILE             the whole window, as a PPM picture
 """
 import ctypes
 import sys
@@ -53,9 +54,20 @@ def colour(image, x, y):
     return f"{red:02x}{green:02x}{blue:02x}"
 
 
+def write_ppm(image, path):
+    with open(path, "wb") as out:
+        out.write(f"P6 {image.width} {image.height} 255\n".encode())
+        for y in range(image.height):
+            row = bytes(image.data[y * image.bytes_per_line:y * image.bytes_per_line + 4 * image.width])
+            out.write(b"".join(row[x + 2:x - 1 if x else None:-1] for x in range(0, len(row), 4)))
+
+
 def main():
     window = int(sys.argv[1], 0)
     image = window_image(window)
+    if sys.argv[2] == "--ppm":
+        write_ppm(image, sys.argv[3])
+        return
     left, top = int(sys.argv[2]), int(sys.argv[3])
     if len(sys.argv) == 4:
         print(colour(image, left, top))

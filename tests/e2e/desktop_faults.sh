@@ -15,7 +15,7 @@ xdotool windowfocus --sync "$window"
 steer Right || fail "the game did not take an arrow key: $(title)"
 # Nothing steps a resize to whole boards here, so the game snaps the window to the
 # board that fits: after a new game too, whose own resize the game has had answered.
-snapped() { settled_on_grid && ((W == 300)); }
+snapped() { settled_on_grid && ((CW == 300 && H == 300)); }
 xdotool windowsize "$window" 330 330
 wait_for snapped || fail "with no window manager a resize did not snap to a 300-pixel board: $W x $H"
 crashed() { (($(score) == wall_crash_score)) && score_holds; }
@@ -24,7 +24,7 @@ wait_for crashed || fail "the snake did not stop at the wall: $(title)"
 click_client $(gameover_point)
 restarted() { [[ $(score) == 1 ]]; }
 wait_for restarted || fail "Game Over did not start a new game with no window manager: $(title)"
-design_size() { settled_on_grid && ((W == 200)); }
+design_size() { settled_on_grid && ((CW == 200 && H == 200)); }
 wait_for design_size || fail "a new game with no window manager is $W x $H, not 200 x 200"
 xdotool windowsize "$window" 330 330
 wait_for snapped || fail "with no window manager the first resize after a new game left $W x $H, not a 300 board"

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Drags of the frame's bottom-right grip under Xvfb and openbox, as a hand moves it,
-# at desktop scales from 1 to 2: every drag stops on a whole board, a square of 50
-# whole cells with the strip under it, and nothing moves once the mouse is let go.
+# Drags of the frame's bottom-right grip under Xvfb and a window manager, as a hand
+# moves it, at desktop scales from 1 to 2: every drag stops on a whole board, 50 whole
+# cells a side, each side of the client whole steps of 50 pixels from the size hints'
+# base, the board the smaller side, centred, and nothing moves once the mouse is let
+# go.
 # Usage: drag.sh PATH_TO_SNAKE PATH_TO_BOARD_PICTURE
 set -euo pipefail
 game=$1
@@ -22,40 +24,45 @@ drag_by() {
     xdotool mousemove "$grip_x" "$grip_y" mousedown 1
     for step in $(seq 1 10); do xdotool mousemove $((grip_x + dx * step / 10)) $((grip_y + dy * step / 10)); done
     xdotool mouseup 1
-    # Openbox ends the drag a moment after the button is let go; the game lays a size
-    # out only once it has held for 200 ms.
+    # A window manager ends the drag a moment after the button is let go; the game
+    # lays a size out only once it has held for 200 ms.
     sleep 0.1
     local stopped
     stopped=$(geometry)
     read -r base_w base_h _ <<<"$(size_hints)"
-    client_geometry
-    local board=$((W - base_w))
-    ((board == WH - base_h && board % 50 == 0)) ||
-        fail "$what: stopped at $W x $WH, not a whole board over a base of $base_w x $base_h"
+    settled_on_grid "$smallest" ||
+        fail "$what: stopped at $W x $WH, not whole boards over a base of $base_w x $base_h"
+    local board=$BOARD left=$(((CW - BOARD) / 2)) top=$(((H - BOARD) / 2))
     # Past the settling of a resize and the layout after it.
     for _ in $(seq 10); do
         sleep 0.1
         [[ $(geometry) == "$stopped" ]] || fail "$what: the window moved after the drag, from $stopped to $(geometry)"
     done
     [[ $(size_hints) == "$base_w $base_h 50 50" ]] || fail "$what: the size hints became $(size_hints)"
-    measure_board || fail "$what: $no_board"
-    ((board_x == X && board_y == Y && board_w == board && board_h == board && pitch == board / 50)) ||
-        fail "$what: the board is $board_w x $board_h at $board_x,$board_y with walls $pitch deep, in $W x $WH at $X,$Y"
+    # A compositing window manager may show the new board on screen a moment later.
+    board_shown() {
+        measure_board &&
+            ((board_x == X + left && board_y == Y + top && board_w == board && board_h == board && pitch == board / 50))
+    }
+    wait_for board_shown || fail "$what: ${no_board:-the board is $board_w x $board_h at $board_x,$board_y with walls \
+$pitch deep, in $W x $WH at $X,$Y}"
+    # A client taller than the board keeps the strip at the window's foot.
     local rows=$(($(painted_pixels "$scale" "$WH") - board))
-    ((strip == rows)) || fail "$what: a strip of $strip pixels under a board of $board in $WH, wanted $rows"
+    ((top > 0 || strip == rows)) || fail "$what: a strip of $strip pixels under a board of $board in $WH, wanted $rows"
     # A row Qt cannot paint shows the window's own black, not whatever was there.
     local corner
     corner=$(python3 "$(dirname "$0")/cells.py" "$window" 1 $((WH - 1)))
     [[ $corner == 282828 || $corner == 000000 ]] || fail "$what: the window's bottom row shows $corner"
-    echo "$what: stopped at $W x $WH, a board of $((board / 50))-pixel cells; nothing moved"
+    echo "$what: stopped at $W x $WH, a board of $((board / 50))-pixel cells at $left,$top; nothing moved"
     dragged=$((dragged + 1))
 }
 
 for scale in 1 1.25 1.5 1.75 2; do
     export QT_SCALE_FACTOR=$scale
     start_game
-    xdotool windowactivate --sync "$window"
-    design() { client_geometry && ((H == $(awk "BEGIN { print 200 * $scale }"))); }
+    activate
+    smallest=$(awk "BEGIN { print 200 * $scale }")
+    design() { client_geometry && ((H == smallest)); }
     wait_for design || fail "scale $scale: the first board is $W x $H"
     drag_by 130 85
     drag_by -40 -110

@@ -7,7 +7,7 @@ set -euo pipefail
 game=$1
 source "$(dirname "$0")/x11.sh"
 
-design_size() { settled_on_grid && ((W == 200)); }
+design_size() { settled_on_grid && ((CW == 200 && H == 200)); }
 
 # The snake crashes (play resumed until the score stops), and "Game Over" shows where
 # the layout puts it. A click there starts a new game: score 1, the board rebuilt with
@@ -60,9 +60,10 @@ stopped_in_play() {
     score_holds || fail "$1 did not stop play: $(title)"
 }
 
+require_tools wmctrl
 start_x
 start_game
-xdotool windowactivate --sync "$window"
+activate
 first=$(title)
 [[ $first == "Snake Game: 1 pts." ]] || fail "first caption was '$first'"
 wait_for design_size || fail "the first board is not 200 x 200: $(xwininfo -id "$window" | grep -E 'Width|Height')"
@@ -108,7 +109,7 @@ xdotool windowminimize "$window"
 iconic() { [[ $(wm_state) == Iconic ]]; }
 wait_for iconic || fail "the window did not minimise"
 stopped_in_play minimising
-xdotool windowactivate --sync "$window"
+activate
 normal() { [[ $(wm_state) == Normal ]]; }
 wait_for normal || fail "the window was not restored"
 wait_for settled_on_grid || fail "after the restore the client is $W x $H"
@@ -128,10 +129,10 @@ bigger() { settled_on_grid 250; }
 wait_for bigger || fail "the drag did not end on a bigger grid: $W x $H"
 [[ $(size_increment) == "50 50" ]] || fail "after the drag the increment is '$(size_increment)' for $W pixels"
 
-# A new game after a resize comes back at the design size. The window manager keeps
-# the client square, following the width asked for.
+# A new game after a resize comes back at the design size. The window manager steps
+# each side to whole boards, and the board is the smaller of them, centred.
 xdotool windowsize "$window" 330 430
-on_300() { settled_on_grid && ((W == 300)); }
+on_300() { settled_on_grid && ((BOARD == 300)); }
 wait_for on_300 || fail "the window did not settle on a 300-pixel grid: $W x $H"
 new_game
 wait_for design_size || fail "a new game after a resize is $W x $H, not 200 x 200"
@@ -141,22 +142,23 @@ wait_for on_300 || fail "the first resize after a new game did not settle on a 3
 new_game
 wait_for design_size || fail "a new game after a resize is $W x $H, not 200 x 200"
 
-# Maximised by a double click on the title bar, a new game keeps the window's size;
+# Maximised through the window manager, as its title bar's button or a double click
+# asks it, a new game keeps the window's size;
 # restored, the window is back at the board it had before, walls on its edges and a
 # drag's step of 50 pixels, and the next new game is back at the design size.
 client_geometry
-xdotool mousemove $((X + W / 2)) $((Y - 10)) click --repeat 2 --delay 80 1
+wmctrl -i -r "$window" -b add,maximized_vert,maximized_horz
 maximised() { xprop -id "$window" _NET_WM_STATE | grep -q MAXIMIZED_VERT; }
-wait_for maximised || fail "the title bar's double click did not maximise"
+wait_for maximised || fail "the window manager did not maximise the window"
 client_geometry
 maximised_size="$W x $H"
 start_playing
 new_game
 client_geometry
 [[ "$W x $H" == "$maximised_size" ]] || fail "a new game in a maximised window made it $W x $H"
-xdotool mousemove $((X + W / 2)) $((Y - 10)) click --repeat 2 --delay 80 1
+wmctrl -i -r "$window" -b remove,maximized_vert,maximized_horz
 restored() { ! maximised; }
-wait_for restored || fail "the second double click did not restore the window"
+wait_for restored || fail "the window manager did not restore the window"
 wait_for design_size || fail "restored, the client is $W x $H, not the 200 x 200 it had before"
 [[ $(size_increment) == "50 50" ]] || fail "restored, the resize increment is '$(size_increment)', not 50"
 walled() { [[ $(board_cells | sed -n '1p;50p' | tr ' ' '\n' | sort -u) == ff0000 ]]; }
@@ -171,7 +173,7 @@ expect_clean_exit q
 
 # Closing the window through the window manager ends the program as well.
 start_game
-xdotool windowactivate --sync "$window"
-xdotool key --clearmodifiers alt+F4
+activate
+wmctrl -i -c "$window"
 expect_clean_exit "closing the window"
 echo "1 passed, 0 failed"

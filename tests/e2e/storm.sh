@@ -55,11 +55,10 @@ wait_for settled_on_grid || fail "after the storm the window is $(xdotool getwin
 # Still responsive: one more resize is laid out. The window manager steps a size
 # asked for down to whole cells of the board the storm left, so the first request may
 # land short of 400; from there, cells are small enough for the second to reach it.
-client_geometry
-before=$W
+before=$BOARD
 xdotool windowsize "$window" 430 430
-is_400() { settled_on_grid && ((W == 400)); }
-first_laid_out() { is_400 || (settled_on_grid && ((W != before))); }
+is_400() { settled_on_grid && ((BOARD == 400)); }
+first_laid_out() { is_400 || (settled_on_grid && ((BOARD != before))); }
 wait_for first_laid_out || fail "the first of the last resizes was not laid out: $W x $H"
 xdotool windowsize "$window" 430 430
 wait_for is_400 || fail "the last resize was not laid out: $(xdotool getwindowgeometry "$window")"

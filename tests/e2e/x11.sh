@@ -19,12 +19,20 @@ trap cleanup EXIT
 fail() {
     echo "FAILED: $*" >&2
     [[ -s $work/game.log ]] && sed 's/^/  game: /' "$work/game.log" >&2
+    if [[ -n ${wm_pid:-} ]] && ! kill -0 "$wm_pid" 2>/dev/null; then
+        echo "  $window_manager has ended:" >&2
+        tail -5 "$work/$window_manager.log" 2>/dev/null | sed "s/^/  $window_manager: /" >&2
+    fi
     exit 1
 }
 
-# Waits up to five seconds for a command to succeed.
+# Waits up to five seconds for a command to succeed, or under mutter fifteen: it
+# composites the screen itself, here with Mesa's software renderer, and on a busy
+# machine what is on screen may lag seconds behind the windows.
 wait_for() {
-    for _ in $(seq 50); do
+    local tries=50
+    [[ $window_manager == mutter ]] && tries=150
+    for _ in $(seq "$tries"); do
         if "$@"; then return 0; fi
         sleep 0.1
     done
@@ -35,7 +43,7 @@ wait_for() {
 # developer's machine, and as a failure under CI, where they must run.
 require_tools() {
     local tool missing=()
-    for tool in Xvfb openbox xdotool xprop xwininfo xdpyinfo dbus-daemon python3 "$@"; do
+    for tool in Xvfb "$window_manager" xdotool xprop xwininfo xdpyinfo dbus-daemon python3 "$@"; do
         command -v "$tool" >/dev/null || missing+=("$tool")
     done
     ((${#missing[@]} == 0)) && return 0
@@ -44,14 +52,18 @@ require_tools() {
     exit 77
 }
 
+# The window manager the scripts run: openbox unless $WINDOW_MANAGER names xfwm4,
+# kwin_x11 or mutter, the window managers of Xfce, Plasma and GNOME on X11.
+window_manager=${WINDOW_MANAGER:-openbox}
+
 # Openbox announces itself on the root window early in its start, then loads its
 # theme's fonts, a quarter of a second with a cold font cache, and a window asked
 # for on screen meanwhile may never be managed. It runs its --startup command once it
 # takes events. One that has gone leaves the announcement behind, naming a window
-# that is gone too.
+# that is gone too. The others announce themselves once they manage windows.
 window_manager_ready() {
     local check
-    [[ -e $work/openbox-started ]] || return 1
+    [[ $window_manager != openbox || -e $work/openbox-started ]] || return 1
     check=$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | sed -n 's/.*window id # //p')
     [[ -n $check ]] && xprop -id "$check" _NET_SUPPORTING_WM_CHECK >/dev/null 2>&1
 }
@@ -114,24 +126,40 @@ start_x() {
     if $wm; then start_wm; else sleep 1; fi
 }
 
-# Starts openbox and waits until it manages windows; sets wm_pid. On a busy machine
-# openbox now and then fails to reach a server that has just started; a second start
-# finds it.
+# Starts the window manager and waits until it manages windows; sets wm_pid. On a
+# busy machine openbox now and then fails to reach a server that has just started; a
+# second start finds it. Each runs unscaled, on no Wayland display, with no
+# compositing of its own, which Xvfb's screen would only slow down.
 start_wm() {
-    local attempt
+    local attempt command
+    case $window_manager in
+    openbox) command=(openbox --startup "touch $(printf %q "$work/openbox-started")") ;;
+    xfwm4) command=(xfwm4 --replace --compositor=off) ;;
+    kwin_x11) command=(env KWIN_COMPOSE=N kwin_x11 --replace) ;;
+    mutter) command=(mutter --x11 --replace) ;;
+    *) fail "no window manager $window_manager" ;;
+    esac
     for attempt in 1 2 3; do
         rm -f "$work/openbox-started"
-        openbox --startup "touch $(printf %q "$work/openbox-started")" >>"$work/openbox.log" 2>&1 &
+        env -u QT_SCALE_FACTOR -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "${command[@]}" \
+            >>"$work/$window_manager.log" 2>&1 &
         wm_pid=$!
         pids+=($!)
         wait_for window_manager_ready && return 0
+        kill "$wm_pid" 2>/dev/null || true
     done
-    fail "openbox did not start: $(cat "$work/openbox.log")"
+    fail "$window_manager did not start: $(cat "$work/$window_manager.log")"
 }
 
 # Only once it is mapped: a window not yet on screen cannot take the focus, which
-# with no window manager the scripts give it themselves.
-find_window() { xdotool search --onlyvisible --name '^Snake Game:' 2>/dev/null | head -1; }
+# with no window manager the scripts give it themselves. By its class as well as its
+# title: mutter's frame around it carries the title too.
+find_window() {
+    local id
+    for id in $(xdotool search --onlyvisible --name '^Snake Game:' 2>/dev/null); do
+        [[ $(xprop -id "$id" WM_CLASS 2>/dev/null) == *'"snakegame"' ]] && { echo "$id"; return; }
+    done
+}
 window_shown() { [[ -n $(find_window) ]]; }
 title() { xdotool getwindowname "$window"; }
 score() { title | sed -n 's/^Snake Game: \([0-9]*\) pts\.$/\1/p'; }
@@ -154,8 +182,14 @@ game_state() {
 }
 
 # Starts the game on the known board, with any further arguments given, and sets
-# game_pid and window.
+# game_pid and window. Mutter 43 now and then dies of an X error of its own as a
+# window it manages goes away: a window manager that ended since the last game is
+# started again, and the script says so.
 start_game() {
+    if [[ -n ${wm_pid:-} ]] && ! kill -0 "$wm_pid" 2>/dev/null && xdpyinfo >/dev/null 2>&1; then
+        echo "note: $window_manager had ended ($(tail -1 "$work/$window_manager.log")); started again" >&2
+        start_wm
+    fi
     "$game" --seed "$seed" "$@" >"$work/game.log" 2>&1 &
     game_pid=$!
     pids+=("$game_pid")
@@ -163,16 +197,19 @@ start_game() {
     window=$(find_window)
 }
 
-# The client's place on the screen and its size: sets X, Y, W and H, and the window's
-# whole height in WH. Under the client the window may keep a strip of its own, which
-# it gives the window manager as the height of the size hints' base.
+# The client's place on the screen and its size: sets X, Y, W and H, the window's
+# whole height in WH, and the client's width less the size hints' base in CW. Under
+# the client the window may keep a strip of its own, which it gives the window
+# manager as the height of the base; the base's width is the spare column of a scale
+# Qt cannot paint every device size at.
 client_geometry() {
     eval "$(xwininfo -id "$window" | sed -n \
         -e 's/^ *Absolute upper-left X: *\(-\?[0-9]*\)$/X=\1/p' -e 's/^ *Absolute upper-left Y: *\(-\?[0-9]*\)$/Y=\1/p' \
         -e 's/^ *Width: *\([0-9]*\)$/W=\1/p' -e 's/^ *Height: *\([0-9]*\)$/WH=\1/p')"
-    local strip
-    strip=$(xprop -id "$window" WM_NORMAL_HINTS | sed -n 's/.*base size: [0-9]* by \([0-9]*\)$/\1/p')
-    H=$((WH - ${strip:-0}))
+    local base_w=0 base_h=0
+    read -r base_w base_h <<<"$(xprop -id "$window" WM_NORMAL_HINTS |
+        sed -n 's/.*base size: \([0-9]*\) by \([0-9]*\)$/\1 \2/p')"
+    H=$((WH - ${base_h:-0})) CW=$((W - ${base_w:-0}))
 }
 
 # A left click at a point of the client, where a player's mouse would be.
@@ -182,12 +219,12 @@ click_client() {
     xdotool click 1
 }
 
-# Where the board lies in the client, centred when the window is larger: sets PITCH,
-# LEFT and TOP.
+# Where the board lies in the client, centred when the window is larger or not
+# square: sets PITCH, LEFT and TOP.
 board_geometry() {
     client_geometry
-    PITCH=$(((W < H ? W : H) / 50))
-    LEFT=$(((W - 50 * PITCH) / 2)) TOP=$(((H - 50 * PITCH) / 2))
+    PITCH=$(((CW < H ? CW : H) / 50))
+    LEFT=$(((CW - 50 * PITCH) / 2)) TOP=$(((H - 50 * PITCH) / 2))
 }
 
 # The colours on screen at the centre of every cell, one row a line, as RRGGBB.
@@ -230,11 +267,14 @@ score_holds() {
     [[ $(score) == "$before" ]]
 }
 
-# True once the client is a square of whole cells, wider than the smallest board.
-# The caption's strip under the board is the height of the size hints' base.
+# True once the client holds a whole board: whole steps of 50 device pixels each way
+# from the size hints' base, at least the design board of 200, or $1. The window
+# manager may step the two sides to different sizes; the board is the smaller, with
+# black beside it. Sets BOARD.
 settled_on_grid() {
     client_geometry
-    ((W == H && W % 50 == 0 && W >= ${1:-50}))
+    BOARD=$((CW < H ? CW : H))
+    ((CW % 50 == 0 && H % 50 == 0 && BOARD >= ${1:-200}))
 }
 
 # Waits up to five seconds for the game to end, and sets its exit status.
@@ -250,6 +290,18 @@ expect_clean_exit() {
     wait_for_exit "$1"
     ((status == 0)) || fail "after $1 the program exited with status $status"
     [[ ! -s $work/game.log ]] || fail "the program printed warnings"
+}
+
+# Asks the window manager to activate the game's window and waits until it has. Now
+# and then mutter, busy, leaves _NET_ACTIVE_WINDOW out of what it says it supports
+# for a moment, and xdotool then refuses to ask: it is asked again.
+activate() {
+    local _
+    for _ in 1 2 3 4 5; do
+        xdotool windowactivate --sync "$window" 2>/dev/null && return 0
+        sleep 0.5
+    done
+    fail "the window manager did not activate the game's window"
 }
 
 # True when the X server gives the game's window the keyboard. A window manager may
@@ -280,14 +332,25 @@ size_hints() {
 # sets board_x, board_y, board_w, board_h, pitch, strip and ink. With no board on the
 # screen, as before the window's first paint on a busy machine, returns 1 and says
 # why in no_board.
+# Mutter composites the screen itself, and on a busy machine what it shows may lag
+# many seconds behind: there the picture is the game's window as the game drew it,
+# placed where the window is.
 measure_board() {
-    local line
-    if ! line=$(QT_QPA_PLATFORM=xcb QT_ENABLE_HIGHDPI_SCALING=0 "$picture" --grab --save "$work/last.png" 2>"$work/picture.log"); then
+    local line left=0 top=0
+    if [[ $window_manager == mutter ]]; then
+        read -r left top <<<"$(xwininfo -id "$window" | sed -n 's/^ *Absolute upper-left [XY]: *\(-\?[0-9]*\)$/\1/p' |
+            tr '\n' ' ')"
+        line=$(python3 "$(dirname "${BASH_SOURCE[0]}")/cells.py" "$window" --ppm "$work/window.ppm" 2>&1 &&
+            QT_QPA_PLATFORM=offscreen "$picture" "$work/window.ppm" 2>"$work/picture.log")
+    else
+        line=$(QT_QPA_PLATFORM=xcb QT_ENABLE_HIGHDPI_SCALING=0 "$picture" --grab --save "$work/last.png" 2>"$work/picture.log")
+    fi || {
         no_board="board_picture: $line $(cat "$work/picture.log")"
         return 1
-    fi
+    }
     no_board=
     read -r _ board_x board_y board_w board_h _ pitch _ strip _ ink <<<"$line"
+    board_x=$((board_x + left)) board_y=$((board_y + top))
 }
 
 # How many of a window's $2 device pixels Qt paints at a scale of $1: it sizes the
