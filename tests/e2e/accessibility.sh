@@ -30,4 +30,6 @@ start_game
 wait_for has_focus || fail "the game's window never had the keyboard"
 "$python" "$(dirname "$0")/atspi_check.py" "$window" "$game_pid" || fail "the accessibility bus shows the above"
 xdotool key --clearmodifiers q
-expect_clean_exit q
+# Newer AT-SPI (Debian testing's) asks the application for a bus address that Qt 6.11
+# does not give, and Qt says so once: Qt's word, not the game's.
+expect_clean_exit q 'AtSpiAdaptor::applicationInterface does not implement "GetApplicationBusAddress"'

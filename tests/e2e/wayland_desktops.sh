@@ -44,8 +44,9 @@ fi
 wlroots=(WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman)
 
 # The game with the protocol's log on its stderr, taken apart from anything else it
-# prints; its exit status is left in $work/status.
-logged='^\[ *[0-9]+\.[0-9]+\] '
+# prints; its exit status is left in $work/status. Each line of the log starts with
+# its time, "[ 1234.567]", or the time of day, "[09:25:31.379331]", in newer releases.
+logged='^\[ *[0-9:]+\.[0-9]+\] '
 run_game() {
     WAYLAND_DEBUG=client "$game" --seed "$seed" 2>&1 >"$work/game.log" |
         tee >(grep --line-buffered -vE "$logged" >>"$work/game.log") |

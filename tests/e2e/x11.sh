@@ -46,10 +46,17 @@ require_tools() {
     for tool in Xvfb "$window_manager" xdotool xprop xwininfo xdpyinfo dbus-daemon python3 "$@"; do
         command -v "$tool" >/dev/null || missing+=("$tool")
     done
-    ((${#missing[@]} == 0)) && return 0
-    echo "missing: ${missing[*]} (scripts/install-deps --tests installs them)" >&2
-    [[ ${CI:-} == true ]] && exit 1
-    exit 77
+    if ((${#missing[@]} > 0)); then
+        echo "missing: ${missing[*]} (scripts/install-deps --tests installs them)" >&2
+        [[ ${CI:-} == true ]] && exit 1
+        exit 77
+    fi
+    # GNOME has no X11 session from mutter 49 on (Debian testing): there is no such
+    # desktop to test, in CI or anywhere else.
+    if [[ $window_manager == mutter ]] && ! mutter --help 2>&1 | grep -q -- --x11; then
+        echo "skipped: this mutter has no X11 session" >&2
+        exit 77
+    fi
 }
 
 # The window manager the scripts run: openbox unless $WINDOW_MANAGER names xfwm4,
@@ -181,15 +188,19 @@ game_state() {
     echo
 }
 
-# Starts the game on the known board, with any further arguments given, and sets
-# game_pid and window. Mutter 43 now and then dies of an X error of its own as a
-# window it manages goes away: a window manager that ended since the last game is
-# started again, and the script says so.
-start_game() {
+# Mutter now and then dies of an X error of its own as a window it manages goes away:
+# a window manager that has ended is started again, and the script says so.
+revive_wm() {
     if [[ -n ${wm_pid:-} ]] && ! kill -0 "$wm_pid" 2>/dev/null && xdpyinfo >/dev/null 2>&1; then
         echo "note: $window_manager had ended ($(tail -1 "$work/$window_manager.log")); started again" >&2
         start_wm
     fi
+}
+
+# Starts the game on the known board, with any further arguments given, and sets
+# game_pid and window.
+start_game() {
+    revive_wm
     "$game" --seed "$seed" "$@" >"$work/game.log" 2>&1 &
     game_pid=$!
     pids+=("$game_pid")
@@ -285,10 +296,12 @@ wait_for_exit() {
     wait "$game_pid" 2>/dev/null || status=$?
 }
 
-# Waits for the game to end by itself, then checks it ended cleanly and quietly.
+# Waits for the game to end by itself, then checks it ended cleanly and quietly;
+# lines holding the text given as a second argument, a library's own, are set aside.
 expect_clean_exit() {
     wait_for_exit "$1"
     ((status == 0)) || fail "after $1 the program exited with status $status"
+    [[ -z ${2:-} ]] || { grep -v -F -e "$2" "$work/game.log" >"$work/game.kept" || true; mv "$work/game.kept" "$work/game.log"; }
     [[ ! -s $work/game.log ]] || fail "the program printed warnings"
 }
 
@@ -297,6 +310,7 @@ expect_clean_exit() {
 # for a moment, and xdotool then refuses to ask: it is asked again.
 activate() {
     local _
+    revive_wm
     for _ in 1 2 3 4 5; do
         xdotool windowactivate --sync "$window" 2>/dev/null && return 0
         sleep 0.5
