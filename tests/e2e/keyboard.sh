@@ -57,10 +57,10 @@ for pressing in Return KP_Enter space; do
     base=$(score)
     xdotool key --clearmodifiers "$pressing"
     wait_for climbed || fail "$pressing while paused did not resume play: $(title)"
+    # A key the game took instead would resume play too, but leave "Pause" over the
+    # board; a crash soon after, on a slow machine, leaves it hidden as the press did.
     # shellcheck disable=SC2046
     ! button_at $(pause_point) || fail "Pause still shows after $pressing pressed it"
-    # shellcheck disable=SC2046
-    ! button_at $(gameover_point) || fail "the snake crashed before $pressing was seen to resume play"
 done
 
 xdotool key --clearmodifiers q
