@@ -89,8 +89,9 @@ start_compositor() {
         command=(mutter --wayland --headless --no-x11 --virtual-monitor 1280x720 --wayland-display wayland-snake)
         ;;
     cage)
-        # Cage shows the one program it starts: here one that waits for the game.
-        printf '#!/bin/sh\nwhile [ ! -e "%s" ]; do sleep 0.1; done\n' "$work/done" >"$work/hold"
+        # Cage shows the one program it starts: here one that waits for the game, and
+        # ends with the test's folder should the test end first.
+        printf '#!/bin/sh\nwhile [ -d "%s" ] && [ ! -e "%s/done" ]; do sleep 0.1; done\n' "$work" "$work" >"$work/hold"
         chmod 755 "$work/hold"
         command=(env "${wlroots[@]}" cage -- "$work/hold")
         ;;
