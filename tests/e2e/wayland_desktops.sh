@@ -67,8 +67,24 @@ quiet() {
     : >"$work/game.log"
 }
 titled() { protocol | grep -q -- '-> xdg_toplevel[@#][0-9]*\.set_title("Snake Game: 1 pts\.")'; }
-# The sizes of the buffers the game drew, one "WIDTH HEIGHT" a line.
-buffers() { protocol | sed -n 's/.*-> wl_shm_pool[@#][0-9]*\.create_buffer(new id wl_buffer[@#][0-9]*, [0-9]*, \([0-9]*\), \([0-9]*\),.*/\1 \2/p'; }
+# The sizes of the buffers the game drew its window in, one "WIDTH HEIGHT" a line:
+# those attached to the window's own surface, not the icon's or the cursor's, which
+# Qt 6.11 gives KWin 6 as buffers too.
+buffers() {
+    protocol | awk '
+        function id(text) { sub(/^[a-z_0-9]*[@#]/, "", text); return text + 0 }
+        match($0, /-> xdg_wm_base[@#][0-9]+\.get_xdg_surface\(new id xdg_surface[@#][0-9]+, wl_surface[@#][0-9]+/) {
+            split(substr($0, RSTART, RLENGTH), part, ", "); window = id(part[2])
+        }
+        match($0, /-> wl_shm_pool[@#][0-9]+\.create_buffer\(new id wl_buffer[@#][0-9]+, [0-9]+, [0-9]+, [0-9]+/) {
+            split(substr($0, RSTART, RLENGTH), part, ", "); sub(/.*new id /, "", part[1])
+            size[id(part[1])] = part[3] " " part[4]
+        }
+        match($0, /-> wl_surface[@#][0-9]+\.attach\(wl_buffer[@#][0-9]+/) {
+            split(substr($0, RSTART + 3, RLENGTH - 3), part, "\\.attach\\(")
+            if (id(part[1]) == window) print size[id(part[2])]
+        }'
+}
 
 start_compositor() {
     local command
