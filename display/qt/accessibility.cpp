@@ -54,13 +54,13 @@ private:
 // announcement of its own to read out through a name change.
 class StripAccessible : public QAccessibleInterface, public QAccessibleTextInterface {
 public:
-    explicit StripAccessible(BoardView* board) : board(board) {}
+    explicit StripAccessible(BoardView* board) : boardWidget(board) {}
 
-    bool isValid() const override { return board; }
+    bool isValid() const override { return board(); }
     QObject* object() const override { return nullptr; }
-    QWindow* window() const override { return board ? board->window()->windowHandle() : nullptr; }
+    QWindow* window() const override { return board() ? board()->window()->windowHandle() : nullptr; }
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(board); }
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(board()); }
     QAccessibleInterface* child(int) const override { return nullptr; }
     int childCount() const override { return 0; }
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
@@ -72,17 +72,17 @@ public:
     }
     QRect rect() const override
     {
-        if (!board)
+        if (!board())
             return {};
-        const QRect area = board->stripArea();
-        return QRect(board->mapToGlobal(area.topLeft()), area.size());
+        const QRect area = board()->stripArea();
+        return QRect(board()->mapToGlobal(area.topLeft()), area.size());
     }
     QAccessible::Role role() const override { return QAccessible::StaticText; }
     QAccessible::State state() const override
     {
         QAccessible::State state;
         state.readOnly = true;
-        state.invisible = !board || !board->isVisible();
+        state.invisible = !board() || !board()->isVisible();
         return state;
     }
     void* interface_cast(QAccessible::InterfaceType type) override
@@ -99,10 +99,10 @@ public:
     void setCursorPosition(int) override {}
     QString text(int startOffset, int endOffset) const override
     {
-        const QString shown = board ? board->stripText() : QString();
+        const QString shown = board() ? board()->stripText() : QString();
         return shown.mid(startOffset, endOffset - startOffset);
     }
-    int characterCount() const override { return board ? static_cast<int>(board->stripText().size()) : 0; }
+    int characterCount() const override { return board() ? static_cast<int>(board()->stripText().size()) : 0; }
     QRect characterRect(int) const override { return {}; }
     int offsetAtPoint(const QPoint&) const override { return -1; }
     void scrollToSubstring(int, int) override {}
@@ -113,7 +113,10 @@ public:
     }
 
 private:
-    QPointer<BoardView> board;
+    // No board while it is being destroyed, when it is a BoardView no more.
+    BoardView* board() const { return dynamic_cast<BoardView*>(boardWidget.data()); }
+
+    QPointer<QWidget> boardWidget;
     QString name;
 };
 
@@ -132,13 +135,20 @@ public:
     int indexOfChild(const QAccessibleInterface* child) const override { return child && child == strip() ? 0 : -1; }
     QAccessibleInterface* childAt(int x, int y) const override
     {
-        return strip()->rect().contains(x, y) ? strip() : nullptr;
+        QAccessibleInterface* shown = strip();
+        return shown && shown->rect().contains(x, y) ? shown : nullptr;
     }
 
+    // Qt may ask for the strip while the board is being destroyed, when it is a
+    // BoardView no more: then there is none.
     QAccessibleInterface* strip() const
     {
-        if (!stripId)
-            stripId = QAccessible::registerAccessibleInterface(new StripAccessible(static_cast<BoardView*>(widget())));
+        if (!stripId) {
+            auto* board = dynamic_cast<BoardView*>(widget());
+            if (!board)
+                return nullptr;
+            stripId = QAccessible::registerAccessibleInterface(new StripAccessible(board));
+        }
         return QAccessible::accessibleInterface(stripId);
     }
 
