@@ -16,7 +16,6 @@
 #include <QApplication>
 #include <QTranslator>
 
-#include <cstdlib>
 #include <vector>
 
 int main(int argc, char* argv[])
@@ -51,11 +50,5 @@ int main(int argc, char* argv[])
     // not need: the window is asked for on screen first, and the window manager
     // takes the icon whenever it comes.
     QApplication::setWindowIcon(windowIcon());
-    const int status = app.exec();
-    // A display that went away mid-game ends the program there and then, with the
-    // status Qt gives: taking the window down over a broken connection would only
-    // leave Qt's own connection and font caches half undone.
-    if (status != 0)
-        std::exit(status);
-    return status;
+    return app.exec();
 }
