@@ -8,8 +8,8 @@
 #include "utf8locale.h"
 
 #include "desktop/windowicon.h"
-#include "display/ClockRandom.h"
-#include "display/qt/QtForms.h"
+#include "forms/ClockRandom.h"
+#include "qt/QtForms.h"
 #include "game/snakegame.h"
 #include "translations/translation.h"
 

@@ -5,11 +5,11 @@
 #include "AllocationCounter.h"
 #include "floor/FloorWindow.h"
 
-#include "board/colours.h"
-#include "display/ClockRandom.h"
-#include "display/MemoryForms.h"
-#include "display/keycodes.h"
-#include "display/qt/QtForms.h"
+#include "forms/colours.h"
+#include "forms/ClockRandom.h"
+#include "tests/support/MemoryForms.h"
+#include "forms/keycodes.h"
+#include "qt/QtForms.h"
 #include "game/snakegame.h"
 
 #include <QApplication>

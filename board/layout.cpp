@@ -2,7 +2,7 @@
 // The layout pass over the window's operations.
 #include "layout.h"
 
-#include "display/design.h"
+#include "forms/design.h"
 
 void layoutGrid(Forms& form, std::int16_t gridsize, float& cellwidth, float& cellheight, LayoutMode mode)
 {

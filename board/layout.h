@@ -2,7 +2,7 @@
 // The layout pass: square cells from the client size, the window sized around them.
 #pragma once
 
-#include "display/forms.h"
+#include "forms/forms.h"
 
 #include <cstdint>
 

@@ -2,16 +2,15 @@
 // Every game field that the cell widgets do not hold, and the game's fixed numbers.
 #pragma once
 
-#include "display/forms.h"
+#include "forms/forms.h"
 
 #include <array>
 #include <cstdint>
 
 namespace rules {
 
-inline constexpr std::int16_t boardSize = 50;
 inline constexpr int tickMilliseconds = 75;
-inline constexpr int cellsPerObstacle = 50; // 2500 cells give 50 obstacles
+inline constexpr int cellsPerObstacle = 50; // a board of 2500 cells has 50 obstacles
 inline constexpr float expiryChance = 0.001f;
 inline constexpr int growthCycle = 250;
 inline constexpr int growthTicks = 10; // the tail holds for the first ticks of each cycle

@@ -2,7 +2,7 @@
 // The player's controls: the keyboard, the two buttons, and the move to a new board.
 #include "snakegame.h"
 
-#include "display/keycodes.h"
+#include "forms/keycodes.h"
 
 // Compared with the heading already asked for, not the one the snake last moved in:
 // two quick presses between ticks can turn it back onto its own neck.

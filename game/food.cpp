@@ -2,7 +2,7 @@
 // What the head runs into: food, bonus blocks, walls, obstacles and the body.
 #include "snakegame.h"
 
-#include "board/colours.h"
+#include "forms/colours.h"
 
 // Decided once, from the cell as it is now: a meal may replace every cell widget.
 void snakegame::hit()

@@ -2,7 +2,7 @@
 // Loading a board: state reset, walled grid, obstacles; and laying it out on resize.
 #include "snakegame.h"
 
-#include "board/colours.h"
+#include "forms/colours.h"
 #include "board/layout.h"
 
 void snakegame::Form_Load()
@@ -25,7 +25,7 @@ void snakegame::init()
     }
     state.havefood = false;
     state.newgame = false;
-    state.gridsize = rules::boardSize;
+    state.gridsize = boardSide;
     state.speed = rules::tickMilliseconds;
     state.headpos = 0;
     state.growcount = 0;

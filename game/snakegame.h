@@ -4,9 +4,9 @@
 
 #include "GameState.h"
 #include "ScoreCaption.h"
-#include "display/FormHandlers.h"
-#include "display/forms.h"
-#include "display/random.h"
+#include "forms/FormHandlers.h"
+#include "forms/forms.h"
+#include "forms/random.h"
 
 #include <cstdint>
 #include <optional>

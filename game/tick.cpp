@@ -2,7 +2,7 @@
 // The tick: one step of the snake, the food supply, the score and the trail.
 #include "snakegame.h"
 
-#include "board/colours.h"
+#include "forms/colours.h"
 
 void snakegame::Timer1_Timer()
 {

@@ -3,8 +3,8 @@
 // file instantiates these rows with a harness that can run its clock and read it back.
 #pragma once
 
-#include "display/FormHandlers.h"
-#include "display/forms.h"
+#include "forms/FormHandlers.h"
+#include "forms/forms.h"
 
 #include <gtest/gtest.h>
 

@@ -4,9 +4,9 @@
 
 #include "Script.h"
 
-#include "board/colours.h"
-#include "display/MemoryForms.h"
-#include "display/keycodes.h"
+#include "forms/colours.h"
+#include "tests/support/MemoryForms.h"
+#include "forms/keycodes.h"
 #include "game/snakegame.h"
 
 #include <gtest/gtest.h>

@@ -2,8 +2,8 @@
 // What must hold after every event of any game, however it is played.
 #pragma once
 
-#include "board/colours.h"
-#include "display/MemoryForms.h"
+#include "forms/colours.h"
+#include "tests/support/MemoryForms.h"
 #include "game/snakegame.h"
 
 #include <array>

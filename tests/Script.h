@@ -2,8 +2,8 @@
 // Scripted random values for a load, and the places on the board tests refer to.
 #pragma once
 
-#include "display/ScriptedRandom.h"
-#include "display/forms.h"
+#include "tests/support/ScriptedRandom.h"
+#include "forms/forms.h"
 
 #include <utility>
 #include <vector>

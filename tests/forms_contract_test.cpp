@@ -2,7 +2,7 @@
 // The window contract, run against the in-memory window.
 #include "FormsContract.h"
 
-#include "display/MemoryForms.h"
+#include "tests/support/MemoryForms.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // Random values: always in [0, 1), and extreme ones still land on the board.
 #include "GameFixture.h"
 
-#include "display/ClockRandom.h"
+#include "forms/ClockRandom.h"
 
 #include <cmath>
 

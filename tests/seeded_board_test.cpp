@@ -2,9 +2,9 @@
 // The board the end-to-end scripts play, with the seed tests/e2e/x11.sh gives the
 // game: from the start cell the snake runs straight to the wall whichever way it
 // first goes, and eats nothing on the way, so each run scores exactly what it says.
-#include "display/ClockRandom.h"
-#include "display/MemoryForms.h"
-#include "display/keycodes.h"
+#include "forms/ClockRandom.h"
+#include "tests/support/MemoryForms.h"
+#include "forms/keycodes.h"
 #include "game/snakegame.h"
 
 #include <gtest/gtest.h>

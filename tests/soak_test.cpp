@@ -2,8 +2,8 @@
 // A million ticks of play: keys, crashes, resumes, new games, levels and resizes.
 #include "Invariants.h"
 
-#include "display/ClockRandom.h"
-#include "display/keycodes.h"
+#include "forms/ClockRandom.h"
+#include "forms/keycodes.h"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,8 @@
 
 #include "Cells.h"
 
-#include "board/colours.h"
-#include "display/keycodes.h"
+#include "forms/colours.h"
+#include "forms/keycodes.h"
 
 #include <array>
 
@@ -52,7 +52,7 @@ std::optional<std::int16_t> turnTo(const GameState& s, Direction d)
 // column 2. Off that area the way leads back into it.
 Direction alongCycle(int x, int y)
 {
-    constexpr int first = 2, last = rules::boardSize - 1;
+    constexpr int first = 2, last = boardSide - 1;
     if (x < first) return Direction::right;
     if (x > last) return Direction::left;
     if (y < first) return Direction::down;
@@ -81,7 +81,7 @@ bool onBoard(const GameState& s, Direction d)
 {
     const Step& st = stepOf(d);
     const int x = s.headx + st.dx, y = s.heady + st.dy;
-    return x >= 1 && x <= rules::boardSize && y >= 1 && y <= rules::boardSize;
+    return x >= 1 && x <= boardSide && y >= 1 && y <= boardSide;
 }
 
 bool freeAhead(const GameState& s, const WatchedForms& forms, Direction d)

@@ -6,10 +6,10 @@
 
 inline constexpr CellIndex cellAt(int column, int row)
 {
-    return static_cast<CellIndex>(column + rules::boardSize * (row - 1));
+    return static_cast<CellIndex>(column + boardSide * (row - 1));
 }
 
-inline constexpr int columnOf(CellIndex k) { return (k - 1) % rules::boardSize + 1; }
-inline constexpr int rowOf(CellIndex k) { return (k - 1) / rules::boardSize + 1; }
+inline constexpr int columnOf(CellIndex k) { return (k - 1) % boardSide + 1; }
+inline constexpr int rowOf(CellIndex k) { return (k - 1) / boardSide + 1; }
 
-inline constexpr CellIndex startCell = cellAt(rules::boardSize / 2, rules::boardSize / 2);
+inline constexpr CellIndex startCell = cellAt(boardSide / 2, boardSide / 2);

@@ -27,7 +27,7 @@ float FuzzRandom::next()
     }
     if (luck == Luck::startCellFood && !state.loaded && state.headcell == startCell && startCellDraws > 0) {
         --startCellDraws;
-        return (columnOf(startCell) - 0.5f) / rules::boardSize;
+        return (columnOf(startCell) - 0.5f) / boardSide;
     }
     const float u = uniform();
     if (!state.havefood || luck == Luck::natural)

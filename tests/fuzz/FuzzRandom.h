@@ -2,7 +2,7 @@
 // The fuzzer's random values: scripted ones first, then a generator that never runs out.
 #pragma once
 
-#include "display/random.h"
+#include "forms/random.h"
 
 #include <cstdint>
 #include <deque>

@@ -5,9 +5,9 @@
 
 #include "Cells.h"
 
-#include "board/colours.h"
-#include "display/design.h"
-#include "display/keycodes.h"
+#include "forms/colours.h"
+#include "forms/design.h"
+#include "forms/keycodes.h"
 #include "tests/Invariants.h"
 
 #include <algorithm>
@@ -38,8 +38,8 @@ Direction keyed(Direction d, std::int16_t key)
 
 void GameModel::loaded()
 {
-    pitch = design::cellPixels(std::min(design::clientWidth, design::clientHeight) / rules::boardSize);
-    clientWidth = clientHeight = rules::boardSize * pitch;
+    pitch = design::cellPixels(std::min(design::clientWidth, design::clientHeight) / boardSide);
+    clientWidth = clientHeight = boardSide * pitch;
 }
 
 void GameModel::before(Event event, std::int16_t key, float width, float height)
@@ -55,7 +55,7 @@ void GameModel::before(Event event, std::int16_t key, float width, float height)
     case Direction::right: ++pre.targetx; break;
     case Direction::none: break;
     }
-    pre.offBoard = pre.targetx < 1 || pre.targetx > rules::boardSize || pre.targety < 1 || pre.targety > rules::boardSize;
+    pre.offBoard = pre.targetx < 1 || pre.targetx > boardSide || pre.targety < 1 || pre.targety > boardSide;
     if (!pre.offBoard) {
         const auto& c = forms.cell(cellAt(pre.targetx, pre.targety));
         pre.targetShown = c.visible;
@@ -237,8 +237,8 @@ std::string GameModel::afterResize()
     EXPECT(forms.timerInterval() == pre.interval && s.score == pre.score, "a resize touched the play");
     // A zero size is a minimised window: the board stays as it was.
     if (pre.width > 0 && pre.height > 0) {
-        pitch = design::cellPixels(std::min(pre.width, pre.height) / rules::boardSize);
-        clientWidth = clientHeight = rules::boardSize * pitch;
+        pitch = design::cellPixels(std::min(pre.width, pre.height) / boardSide);
+        clientWidth = clientHeight = boardSide * pitch;
     } else {
         clientWidth = pre.width;
         clientHeight = pre.height;
@@ -260,7 +260,7 @@ std::string GameModel::afterLoad(int growcount, int headpos)
     EXPECT(forms.timerInterval() == 0, "a new board does not wait for a key");
     EXPECT(!forms.button(Button::pause).visible && !forms.button(Button::gameover).visible,
            "a new board shows a button");
-    EXPECT(forms.shown(Role::obstacle) == rules::boardSize * rules::boardSize / rules::cellsPerObstacle,
+    EXPECT(forms.shown(Role::obstacle) == boardSide * boardSide / rules::cellsPerObstacle,
            "a new board does not hold 50 obstacles");
     loaded();
     return layoutBroken();
@@ -273,8 +273,8 @@ std::string GameModel::layoutBroken() const
     EXPECT(forms.cell(0).width == pitch && forms.cell(0).height == pitch, "the cells are not of the expected size");
     EXPECT(forms.scaleWidth() == clientWidth && forms.scaleHeight() == clientHeight,
            "the window is not sized around the board");
-    for (int y = 1; y <= rules::boardSize; ++y)
-        for (int x = 1; x <= rules::boardSize; ++x) {
+    for (int y = 1; y <= boardSide; ++y)
+        for (int x = 1; x <= boardSide; ++x) {
             const auto& c = forms.cell(cellAt(x, y));
             EXPECT(c.width == pitch && c.height == pitch && c.left == (x - 1) * pitch && c.top == (y - 1) * pitch,
                    "cell " + std::to_string(cellAt(x, y)) + " is off the grid");

@@ -2,7 +2,7 @@
 // The watching window: per-event log, and running counts of what the board shows.
 #include "WatchedForms.h"
 
-#include "board/colours.h"
+#include "forms/colours.h"
 #include "tests/Invariants.h"
 
 // The log's vectors keep their room from event to event.

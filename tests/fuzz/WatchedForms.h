@@ -2,7 +2,7 @@
 // An in-memory window that watches what the game writes during each event.
 #pragma once
 
-#include "display/MemoryForms.h"
+#include "tests/support/MemoryForms.h"
 #include "game/GameState.h"
 
 #include <array>

@@ -52,8 +52,8 @@ private:
 // A drawn value: a cell's column or row, one of the extremes, or anything.
 float randomValue(std::uint8_t b)
 {
-    if (b < rules::boardSize)
-        return (b + 0.5f) / rules::boardSize;
+    if (b < boardSide)
+        return (b + 0.5f) / boardSide;
     switch (b) {
     case 50: return 0;
     case 51: return std::nextafter(1.0f, 0.0f);

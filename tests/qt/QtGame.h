@@ -6,7 +6,7 @@
 
 #include "tests/Script.h"
 
-#include "display/qt/colour.h"
+#include "qt/colour.h"
 #include "game/snakegame.h"
 
 #include <gtest/gtest.h>

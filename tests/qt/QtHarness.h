@@ -2,8 +2,8 @@
 // Reads back the real Qt window, and runs its event loop for a test.
 #pragma once
 
-#include "display/FormHandlers.h"
-#include "display/qt/QtForms.h"
+#include "forms/FormHandlers.h"
+#include "qt/QtForms.h"
 
 #include <QPushButton>
 #include <QTest>

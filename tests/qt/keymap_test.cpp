@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The key table: Qt's key numbers to the codes the game acts on.
-#include "display/qt/keymap.h"
+#include "qt/keymap.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // only a desktop's accessibility bus delivers, is tests/e2e/atspi_check.py's.
 #include "QtGame.h"
 
-#include "display/qt/CaptionStrip.h"
+#include "qt/CaptionStrip.h"
 
 #include <QAccessible>
 

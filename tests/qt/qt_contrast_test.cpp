@@ -6,7 +6,7 @@
 #include "QtGame.h"
 #include "colourVision.h"
 
-#include "board/colours.h"
+#include "forms/colours.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 // buttons gone, and the keys steering the new snake.
 #include "QtGame.h"
 
-#include "board/colours.h"
-#include "display/keycodes.h"
+#include "forms/colours.h"
+#include "forms/keycodes.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 // key goes on to the game, an arrow after a crash carrying on from the crash cell.
 #include "QtGame.h"
 
-#include "display/qt/BoardView.h"
-#include "display/qt/CaptionStrip.h"
+#include "qt/BoardView.h"
+#include "qt/CaptionStrip.h"
 
 #include <QApplication>
 #include <QKeySequence>

@@ -4,7 +4,7 @@
 // change and starts again from 1 after "Game Over".
 #include "QtGame.h"
 
-#include "board/colours.h"
+#include "forms/colours.h"
 #include "game/GameState.h"
 
 #include <QApplication>

@@ -4,7 +4,7 @@
 // and that what those repaints leave on screen is what a whole repaint shows.
 #include "QtGame.h"
 
-#include "board/colours.h"
+#include "forms/colours.h"
 
 #include <QBackingStore>
 #include <QPaintEvent>

@@ -5,11 +5,11 @@
 
 #include "tests/Script.h"
 
-#include "board/colours.h"
-#include "display/qt/BoardView.h"
-#include "display/qt/CaptionStrip.h"
-#include "display/qt/colour.h"
-#include "display/keycodes.h"
+#include "forms/colours.h"
+#include "qt/BoardView.h"
+#include "qt/CaptionStrip.h"
+#include "qt/colour.h"
+#include "forms/keycodes.h"
 #include "game/snakegame.h"
 
 #include <QFontMetricsF>

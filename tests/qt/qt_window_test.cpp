@@ -2,9 +2,9 @@
 // The game in a real Qt window: what it draws, where keys go, the timer, reloads.
 #include "QtGame.h"
 
-#include "board/colours.h"
-#include "display/keycodes.h"
-#include "display/qt/colour.h"
+#include "forms/colours.h"
+#include "forms/keycodes.h"
+#include "qt/colour.h"
 
 #include <QApplication>
 #include <QSignalSpy>

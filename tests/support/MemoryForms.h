@@ -2,8 +2,8 @@
 // An in-memory window: plays the game without a screen, for tests and tools.
 #pragma once
 
-#include "FormHandlers.h"
-#include "WidgetModel.h"
+#include "forms/FormHandlers.h"
+#include "forms/WidgetModel.h"
 
 #include <cstdint>
 

@@ -2,7 +2,7 @@
 // The strip's fonts, its text laid out once per piece, and its painting.
 #include "CaptionStrip.h"
 
-#include "display/design.h"
+#include "forms/design.h"
 
 #include <QApplication>
 #include <QCoreApplication>

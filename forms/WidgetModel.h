@@ -27,7 +27,6 @@ public:
         float left, top, width, height;
     };
 
-    static constexpr int cellSlots = 2501;
     static constexpr std::size_t captionCapacity = 64;
 
     void setCaption(std::string_view text) override;

@@ -2,7 +2,7 @@
 // The in-memory window: an outer size with a fixed frame, and a clock tests advance.
 #include "MemoryForms.h"
 
-#include "design.h"
+#include "forms/design.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -8,7 +8,7 @@
 #include "CaptionStrip.h"
 #include "GameWindow.h"
 
-#include "display/design.h"
+#include "forms/design.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

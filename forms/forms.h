@@ -5,8 +5,12 @@
 #include <cstdint>
 #include <string_view>
 
-// A board position: column + 50 * (row - 1); 0 is the hidden template cell.
+// A board position: column + boardSide * (row - 1); 0 is the hidden template cell.
 using CellIndex = std::int16_t;
+
+// Every board, and every window's grid of cells, is this many cells a side.
+inline constexpr CellIndex boardSide = 50;
+inline constexpr int cellSlots = boardSide * boardSide + 1;
 
 // Packed as red + 256 * green + 65536 * blue, unchanged all the way to the screen.
 using Colour = std::int32_t;

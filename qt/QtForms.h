@@ -5,8 +5,8 @@
 #include "GameWindow.h"
 #include "WindowSizing.h"
 
-#include "display/FormHandlers.h"
-#include "display/WidgetModel.h"
+#include "forms/FormHandlers.h"
+#include "forms/WidgetModel.h"
 
 #include <QTimer>
 

@@ -3,7 +3,7 @@
 // 0xAARRGGBB, the reverse byte order of the packed value, so it is never used here.
 #pragma once
 
-#include "display/forms.h"
+#include "forms/forms.h"
 
 #include <QColor>
 

@@ -5,7 +5,7 @@
 #include "colour.h"
 #include "devicePixels.h"
 
-#include "board/colours.h"
+#include "forms/colours.h"
 
 #include <QImage>
 #include <QPaintEvent>
@@ -13,14 +13,6 @@
 
 #include <algorithm>
 #include <cmath>
-
-namespace {
-
-// Cells a side: cell k lies in the row and column of k - 1 on a grid this wide.
-constexpr int side = 50;
-static_assert(side * side + 1 == WidgetModel::cellSlots);
-
-} // namespace
 
 BoardView::BoardView(const WidgetModel& model, QWidget* parent) : QWidget(parent), model(model)
 {
@@ -53,7 +45,7 @@ QRect BoardView::deviceRect(const WidgetModel::Cell& cell, QPoint origin, qreal 
 // From the bottom right cell; while no board is laid out, the client's.
 QSize BoardView::boardSize(qreal dpr) const
 {
-    const WidgetModel::Cell* last = model.exists() ? model.loadedCell(WidgetModel::cellSlots - 1) : nullptr;
+    const WidgetModel::Cell* last = model.exists() ? model.loadedCell(cellSlots - 1) : nullptr;
     if (!last)
         return client;
     const QRect corner = deviceRect(*last, {}, dpr);
@@ -174,7 +166,7 @@ void BoardView::paintEvent(QPaintEvent* event)
         strip.paint(painter, stripBox, dpr, caption, deviceArea(stripDirty, dpr));
 }
 
-// The game lays cell k out at row (k - 1) / 50 and column (k - 1) % 50, on the
+// The game lays cell k out at row (k - 1) / boardSide and column (k - 1) % boardSide, on the
 // template's pitch, so the cells an area meets follow from its edges; a tick's few
 // cells are found without visiting the other 2,500. The template itself shows only
 // before the first layout.
@@ -196,12 +188,12 @@ void BoardView::paintCellsMeeting(QPainter& painter, const QRect& area, QPoint o
     if (onGrid.right() < 0 || onGrid.bottom() < 0)
         return;
     const int firstColumn = std::max(0, onGrid.left() / pitchX);
-    const int lastColumn = std::min(side - 1, onGrid.right() / pitchX);
+    const int lastColumn = std::min(boardSide - 1, onGrid.right() / pitchX);
     const int firstRow = std::max(0, onGrid.top() / pitchY);
-    const int lastRow = std::min(side - 1, onGrid.bottom() / pitchY);
+    const int lastRow = std::min(boardSide - 1, onGrid.bottom() / pitchY);
     for (int row = firstRow; row <= lastRow; ++row)
         for (int column = firstColumn; column <= lastColumn; ++column)
-            paintIfMeeting(static_cast<CellIndex>(1 + column + side * row));
+            paintIfMeeting(static_cast<CellIndex>(1 + column + boardSide * row));
 }
 
 void BoardView::paintCell(QPainter& painter, const WidgetModel::Cell& cell, const QRect& box)

@@ -5,7 +5,7 @@
 
 #include "CaptionStrip.h"
 
-#include "display/WidgetModel.h"
+#include "forms/WidgetModel.h"
 
 #include <QPixmap>
 #include <QString>

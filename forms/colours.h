@@ -2,7 +2,7 @@
 // The colour of every role a cell can play; fill and outline always match.
 #pragma once
 
-#include "display/forms.h"
+#include "forms/forms.h"
 
 #include <array>
 

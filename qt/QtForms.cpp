@@ -7,8 +7,8 @@
 #include "accessibility.h"
 #include "keymap.h"
 
-#include "display/design.h"
-#include "display/keycodes.h"
+#include "forms/design.h"
+#include "forms/keycodes.h"
 
 #include <QCoreApplication>
 #include <QPushButton>

@@ -2,7 +2,8 @@
 // Random values a test lays out in advance, so every draw lands where the test says.
 #pragma once
 
-#include "random.h"
+#include "forms/forms.h"
+#include "forms/random.h"
 
 #include <deque>
 #include <initializer_list>
@@ -13,8 +14,8 @@ public:
     float next() override;
 
     void push(std::initializer_list<float> values) { script.insert(script.end(), values); }
-    // The value that puts a draw on this column (or row) of the 50-cell board.
-    static float on(int coordinate) { return (static_cast<float>(coordinate) - 0.5f) / 50.0f; }
+    // The value that puts a draw on this column (or row) of the board.
+    static float on(int coordinate) { return (static_cast<float>(coordinate) - 0.5f) / boardSide; }
     void pushCell(int column, int row) { push({on(column), on(row)}); }
     void pushRepeated(float value, int count) { script.insert(script.end(), count, value); }
     bool exhausted() const { return script.empty(); }

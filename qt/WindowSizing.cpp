@@ -6,8 +6,8 @@
 #include "devicePixels.h"
 #include "x11window.h"
 
-#include "display/WidgetModel.h"
-#include "display/design.h"
+#include "forms/WidgetModel.h"
+#include "forms/design.h"
 
 #include <QGuiApplication>
 #include <QWidget>
@@ -16,9 +16,6 @@
 #include <cmath>
 
 namespace {
-
-// Every board is 50 cells a side: the smallest has one device pixel a cell.
-constexpr int cellsASide = 50;
 
 bool onX11()
 {
@@ -98,7 +95,7 @@ int WindowSizing::stripPixels() const
 int WindowSizing::spareColumn() const
 {
     const qreal ratio = dpr();
-    for (int device = 1; device <= 4 * cellsASide; ++device)
+    for (int device = 1; device <= 4 * boardSide; ++device)
         if (rounded(rounded(device / ratio) * ratio) < device)
             return 1;
     return 0;
@@ -137,7 +134,7 @@ QSize WindowSizing::realClient() const
 bool WindowSizing::allowedByHints(QSize deviceClient) const
 {
     const QSize smallest = designClient();
-    return deviceClient.width() % cellsASide == 0 && deviceClient.height() % cellsASide == 0 &&
+    return deviceClient.width() % boardSide == 0 && deviceClient.height() % boardSide == 0 &&
            deviceClient.width() >= smallest.width() && deviceClient.height() >= smallest.height();
 }
 
@@ -226,7 +223,7 @@ void WindowSizing::updateSizeHints()
 {
     if (!takesSizeHints() || fillsScreen())
         return;
-    const QSize step(cellsASide, cellsASide);
+    const QSize step(boardSide, boardSide);
     window.setMinimumSize(windowSizeFor(designClient()));
     setX11SizeHints(window, client + base, base, step, base + designClient());
 }
