@@ -95,38 +95,42 @@ void WidgetModel::loadBlock(CellIndex k)
 
 void WidgetModel::setBlockVisible(CellIndex k, bool visible)
 {
-    at(k).visible = visible;
-    cellPainted(k);
+    Cell& changed = at(k);
+    changed.visible = visible;
+    cellChanged(k, changed);
 }
 
 void WidgetModel::setBlockBackColor(CellIndex k, Colour colour)
 {
-    at(k).fill = colour;
-    cellPainted(k);
+    Cell& changed = at(k);
+    changed.fill = colour;
+    cellChanged(k, changed);
 }
 
 void WidgetModel::setBlockBorderColor(CellIndex k, Colour colour)
 {
-    at(k).outline = colour;
-    cellPainted(k);
+    Cell& changed = at(k);
+    changed.outline = colour;
+    cellChanged(k, changed);
 }
 
 void WidgetModel::setBlockShape(CellIndex k, Shape shape)
 {
-    at(k).shape = shape;
-    cellPainted(k);
+    Cell& changed = at(k);
+    changed.shape = shape;
+    cellChanged(k, changed);
 }
 
 void WidgetModel::setBlockLeft(CellIndex k, float left)
 {
     at(k).left = left;
-    cellMoved(k);
+    cellPlaced(k);
 }
 
 void WidgetModel::setBlockTop(CellIndex k, float top)
 {
     at(k).top = top;
-    cellMoved(k);
+    cellPlaced(k);
 }
 
 float WidgetModel::cellSize(float requested) const
@@ -137,13 +141,13 @@ float WidgetModel::cellSize(float requested) const
 void WidgetModel::setBlockWidth(CellIndex k, float width)
 {
     at(k).width = cellSize(width);
-    cellMoved(k);
+    cellPlaced(k);
 }
 
 void WidgetModel::setBlockHeight(CellIndex k, float height)
 {
     at(k).height = cellSize(height);
-    cellMoved(k);
+    cellPlaced(k);
 }
 
 void WidgetModel::setButtonVisible(Button b, bool visible)

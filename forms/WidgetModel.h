@@ -71,9 +71,10 @@ protected:
     // that draws at a fractional scale counts them in its own pixels.
     virtual float cellSize(float requested) const;
 
-    // Told after a change, for an implementation that draws.
-    virtual void cellPainted(CellIndex) {}
-    virtual void cellMoved(CellIndex) {}
+    // Told after a change, for an implementation that draws: how a cell looks (shown,
+    // colours, shape), with what it looks like now; where it lies or its size.
+    virtual void cellChanged(CellIndex, const Cell&) {}
+    virtual void cellPlaced(CellIndex) {}
     virtual void buttonChanged(Button) {}
     virtual void captionChanged() {}
 

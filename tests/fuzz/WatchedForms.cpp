@@ -72,7 +72,7 @@ void WatchedForms::markStale(CellIndex k)
 
 // A resize shows border cells again: one the tail had hidden comes back as it was,
 // stale, until the game next writes it.
-void WatchedForms::cellPainted(CellIndex k)
+void WatchedForms::cellChanged(CellIndex k, const Cell&)
 {
     if (loading == 0)
         ++events.paints;
@@ -91,7 +91,7 @@ void WatchedForms::cellPainted(CellIndex k)
         events.hidden.push_back(k);
 }
 
-void WatchedForms::cellMoved(CellIndex)
+void WatchedForms::cellPlaced(CellIndex)
 {
     if (loading == 0)
         ++events.moves;

@@ -57,8 +57,8 @@ public:
     void show() override;
 
 protected:
-    void cellPainted(CellIndex k) override;
-    void cellMoved(CellIndex k) override;
+    void cellChanged(CellIndex k, const Cell&) override;
+    void cellPlaced(CellIndex k) override;
     void buttonChanged(Button b) override;
     void captionChanged() override;
 

@@ -1,0 +1,63 @@
+// SPDX-License-Identifier: MIT
+// The strip's text and its painting in whole device pixels.
+#include "StripView.h"
+
+#include "devicePixels.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+
+StripView::StripView(QWidget* board) : QWidget(board) {}
+
+void StripView::place(const QRect& deviceBox)
+{
+    box = deviceBox;
+    setGeometry(logicalRect(deviceBox, devicePixelRatioF()));
+}
+
+void StripView::setCaption(const QString& text)
+{
+    const qreal dpr = devicePixelRatioF();
+    const QRect changed = painting.changedArea(box, dpr, caption, text);
+    caption = text;
+    update(logicalRect(changed, dpr).translated(-pos()));
+}
+
+void StripView::showKeyHelp(bool shown)
+{
+    if (shown == keyHelpShown)
+        return;
+    keyHelpShown = shown;
+    update();
+}
+
+void StripView::showGameOverWords(bool shown)
+{
+    if (shown == gameOverWordsShown)
+        return;
+    gameOverWordsShown = shown;
+    update();
+}
+
+QString StripView::text() const
+{
+    if (keyHelpShown)
+        return CaptionStrip::keyHelpText();
+    return gameOverWordsShown ? CaptionStrip::gameOverText() : caption;
+}
+
+void StripView::paintEvent(QPaintEvent* event)
+{
+    if (box.isEmpty())
+        return;
+    QPainter painter(this);
+    // From here on, the board's device pixels, whatever scale the painter starts with.
+    painter.setWorldTransform(painter.deviceTransform().inverted());
+    const qreal dpr = devicePixelRatioF();
+    if (keyHelpShown)
+        painting.paintKeyHelp(painter, box, dpr);
+    else if (gameOverWordsShown)
+        painting.paintGameOver(painter, box, dpr);
+    else
+        painting.paint(painter, box, dpr, caption, deviceArea(event->rect().translated(pos()), dpr));
+}
