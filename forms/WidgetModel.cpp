@@ -77,8 +77,9 @@ const WidgetModel::ButtonState& WidgetModel::button(Button b) const
 
 void WidgetModel::setCaption(std::string_view text)
 {
-    widgets().caption.assign(text);
-    captionChanged();
+    std::string& kept = widgets().caption;
+    kept.assign(text);
+    captionChanged(kept);
 }
 
 void WidgetModel::loadBlock(CellIndex k)
@@ -152,18 +153,21 @@ void WidgetModel::setBlockHeight(CellIndex k, float height)
 
 void WidgetModel::setButtonVisible(Button b, bool visible)
 {
-    buttonAt(b).visible = visible;
-    buttonChanged(b);
+    ButtonState& changed = buttonAt(b);
+    changed.visible = visible;
+    buttonChanged(b, changed);
 }
 
 void WidgetModel::setButtonLeft(Button b, float left)
 {
-    buttonAt(b).left = left;
-    buttonChanged(b);
+    ButtonState& changed = buttonAt(b);
+    changed.left = left;
+    buttonChanged(b, changed);
 }
 
 void WidgetModel::setButtonTop(Button b, float top)
 {
-    buttonAt(b).top = top;
-    buttonChanged(b);
+    ButtonState& changed = buttonAt(b);
+    changed.top = top;
+    buttonChanged(b, changed);
 }

@@ -149,9 +149,9 @@ void QtForms::show()
     if (!exists()) {
         loading = true;
         loadDesign();
-        captionChanged();
-        buttonChanged(Button::pause);
-        buttonChanged(Button::gameover);
+        captionChanged(caption());
+        buttonChanged(Button::pause, button(Button::pause));
+        buttonChanged(Button::gameover, button(Button::gameover));
         sizing.startBoard();
         laidOutAt = sizing.dpr();
         if (events)
@@ -238,9 +238,8 @@ void QtForms::cellPlaced(CellIndex k)
         board->cellPlaced(k);
 }
 
-void QtForms::buttonChanged(Button b)
+void QtForms::buttonChanged(Button b, const ButtonState& state)
 {
-    const ButtonState& state = button(b);
     QPushButton& widget = pushButton(b);
     widget.setGeometry(static_cast<int>(std::lround(state.left)), static_cast<int>(std::lround(state.top)),
                        static_cast<int>(state.width), static_cast<int>(state.height));
@@ -274,11 +273,11 @@ void QtForms::placeFocus()
 }
 
 // The strip repaints only when the text changes, as the title bar does.
-void QtForms::captionChanged()
+void QtForms::captionChanged(const std::string& text)
 {
-    const QString text = QString::fromStdString(caption());
-    if (text == win->windowTitle())
+    const QString shown = QString::fromStdString(text);
+    if (shown == win->windowTitle())
         return;
-    win->setWindowTitle(text);
-    strip.setCaption(text);
+    win->setWindowTitle(shown);
+    strip.setCaption(shown);
 }

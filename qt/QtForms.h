@@ -58,8 +58,8 @@ private:
     float cellSize(float requested) const override;
     void cellChanged(CellIndex k, const Cell& changed) override;
     void cellPlaced(CellIndex k) override;
-    void buttonChanged(Button b) override;
-    void captionChanged() override;
+    void buttonChanged(Button b, const ButtonState& state) override;
+    void captionChanged(const std::string& text) override;
 
     QPushButton& pushButton(Button b) const { return *buttons[static_cast<int>(b)]; }
     void placeFocus();

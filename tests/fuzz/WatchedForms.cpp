@@ -97,7 +97,7 @@ void WatchedForms::cellPlaced(CellIndex)
         ++events.moves;
 }
 
-void WatchedForms::buttonChanged(Button b)
+void WatchedForms::buttonChanged(Button b, const ButtonState&)
 {
     if (b != Button::gameover)
         return;
@@ -109,7 +109,7 @@ void WatchedForms::buttonChanged(Button b)
 
 // A meal is judged here, while the eaten cell still shows what the head found on it.
 // Eating a stale white cell leaves the real food on the board as stale white too.
-void WatchedForms::captionChanged()
+void WatchedForms::captionChanged(const std::string&)
 {
     Entry e{Entry::caption, state->score, state->progress};
     e.captionShowsScore = showsScore(caption(), state->score);

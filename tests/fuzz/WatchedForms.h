@@ -59,8 +59,8 @@ public:
 protected:
     void cellChanged(CellIndex k, const Cell&) override;
     void cellPlaced(CellIndex k) override;
-    void buttonChanged(Button b) override;
-    void captionChanged() override;
+    void buttonChanged(Button b, const ButtonState&) override;
+    void captionChanged(const std::string&) override;
 
 private:
     Role roleOf(CellIndex k) const;
