@@ -269,7 +269,7 @@ void QtForms::placeFocus()
     to->setFocus();
     if (to != win.get())
         accessibility::announce(strip, to == &pushButton(Button::gameover) ? accessibility::Moment::gameOver
-                                                                              : accessibility::Moment::paused);
+                                                                             : accessibility::Moment::paused);
 }
 
 // The strip repaints only when the text changes, as the title bar does.

@@ -67,9 +67,12 @@ private:
     void setClient(QSize deviceSize);
     void settleResize();
 
-    // A board is laid out in a call that comes back here: startBoard or settleResize,
-    // then the game's load or resize handler, which writes the outer width and height,
-    // and so resizeClient. Only once the pass is done is the window fitted to it.
+    // A board is laid out in a call that comes back here:
+    //     startBoard or settleResize -> the game's load or resize handler, through
+    //     QtForms -> setOuterWidth, setOuterHeight -> resizeClient,
+    // and fitWindow ends the pass. The phase says what resizeClient does with a size
+    // the game writes: ask for it at once, keep it until the pass is done, when the
+    // window is fitted once to both, or leave it, as the window manager's size stays.
     enum class Phase {
         idle,        // a size the game writes is asked for at once
         layingOut,   // the game lays a board out: what it writes is fitted when it is done

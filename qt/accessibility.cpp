@@ -82,9 +82,9 @@ public:
     void setCursorPosition(int) override {}
     QString text(int startOffset, int endOffset) const override
     {
-        return strip()->text().mid(startOffset, endOffset - startOffset);
+        return shownText().mid(startOffset, endOffset - startOffset);
     }
-    int characterCount() const override { return static_cast<int>(strip()->text().size()); }
+    int characterCount() const override { return static_cast<int>(shownText().size()); }
     QRect characterRect(int) const override { return {}; }
     int offsetAtPoint(const QPoint&) const override { return -1; }
     void scrollToSubstring(int, int) override {}
@@ -95,7 +95,12 @@ public:
     }
 
 private:
-    StripView* strip() const { return static_cast<StripView*>(widget()); }
+    // None while the strip is being destroyed, when it is a StripView no more.
+    QString shownText() const
+    {
+        const auto* strip = dynamic_cast<const StripView*>(widget());
+        return strip ? strip->text() : QString();
+    }
 
     QString name;
 };
