@@ -7,12 +7,15 @@
 #include <QPaintEvent>
 #include <QPainter>
 
-StripView::StripView(QWidget* board) : QWidget(board) {}
+StripView::StripView(QWidget* board) : QWidget(board) { setAttribute(Qt::WA_OpaquePaintEvent); }
 
+// While there is no board the strip shows nothing, and stays where it was for the
+// next board, which is most often the same size.
 void StripView::place(const QRect& deviceBox)
 {
     box = deviceBox;
-    setGeometry(logicalRect(deviceBox, devicePixelRatioF()));
+    if (!box.isEmpty())
+        setGeometry(logicalRect(deviceBox, devicePixelRatioF()));
 }
 
 void StripView::setCaption(const QString& text)
@@ -20,7 +23,7 @@ void StripView::setCaption(const QString& text)
     const qreal dpr = devicePixelRatioF();
     const QRect changed = painting.changedArea(box, dpr, caption, text);
     caption = text;
-    update(logicalRect(changed, dpr).translated(-pos()));
+    updateArea(changed);
 }
 
 void StripView::showKeyHelp(bool shown)
@@ -28,7 +31,7 @@ void StripView::showKeyHelp(bool shown)
     if (shown == keyHelpShown)
         return;
     keyHelpShown = shown;
-    update();
+    updateArea(box);
 }
 
 void StripView::showGameOverWords(bool shown)
@@ -36,7 +39,14 @@ void StripView::showGameOverWords(bool shown)
     if (shown == gameOverWordsShown)
         return;
     gameOverWordsShown = shown;
-    update();
+    updateArea(box);
+}
+
+// Through the board it lies on, which Qt repaints under the strip all the same: one
+// widget to repaint on a tick costs Qt a good many allocations less than two.
+void StripView::updateArea(const QRect& deviceArea)
+{
+    parentWidget()->update(logicalRect(deviceArea, devicePixelRatioF()));
 }
 
 QString StripView::text() const

@@ -33,6 +33,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void updateArea(const QRect& deviceArea);
+
     CaptionStrip painting;
     QRect box;
     QString caption;
