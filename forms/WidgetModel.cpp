@@ -77,8 +77,9 @@ const WidgetModel::ButtonState& WidgetModel::button(Button b) const
 
 void WidgetModel::setCaption(std::string_view text)
 {
-    widgets().caption.assign(text);
-    captionChanged();
+    std::string& kept = widgets().caption;
+    kept.assign(text);
+    captionChanged(kept);
 }
 
 void WidgetModel::loadBlock(CellIndex k)
@@ -95,38 +96,42 @@ void WidgetModel::loadBlock(CellIndex k)
 
 void WidgetModel::setBlockVisible(CellIndex k, bool visible)
 {
-    at(k).visible = visible;
-    cellPainted(k);
+    Cell& changed = at(k);
+    changed.visible = visible;
+    cellChanged(k, changed);
 }
 
 void WidgetModel::setBlockBackColor(CellIndex k, Colour colour)
 {
-    at(k).fill = colour;
-    cellPainted(k);
+    Cell& changed = at(k);
+    changed.fill = colour;
+    cellChanged(k, changed);
 }
 
 void WidgetModel::setBlockBorderColor(CellIndex k, Colour colour)
 {
-    at(k).outline = colour;
-    cellPainted(k);
+    Cell& changed = at(k);
+    changed.outline = colour;
+    cellChanged(k, changed);
 }
 
 void WidgetModel::setBlockShape(CellIndex k, Shape shape)
 {
-    at(k).shape = shape;
-    cellPainted(k);
+    Cell& changed = at(k);
+    changed.shape = shape;
+    cellChanged(k, changed);
 }
 
 void WidgetModel::setBlockLeft(CellIndex k, float left)
 {
     at(k).left = left;
-    cellMoved(k);
+    cellPlaced(k);
 }
 
 void WidgetModel::setBlockTop(CellIndex k, float top)
 {
     at(k).top = top;
-    cellMoved(k);
+    cellPlaced(k);
 }
 
 float WidgetModel::cellSize(float requested) const
@@ -137,29 +142,32 @@ float WidgetModel::cellSize(float requested) const
 void WidgetModel::setBlockWidth(CellIndex k, float width)
 {
     at(k).width = cellSize(width);
-    cellMoved(k);
+    cellPlaced(k);
 }
 
 void WidgetModel::setBlockHeight(CellIndex k, float height)
 {
     at(k).height = cellSize(height);
-    cellMoved(k);
+    cellPlaced(k);
 }
 
 void WidgetModel::setButtonVisible(Button b, bool visible)
 {
-    buttonAt(b).visible = visible;
-    buttonChanged(b);
+    ButtonState& changed = buttonAt(b);
+    changed.visible = visible;
+    buttonChanged(b, changed);
 }
 
 void WidgetModel::setButtonLeft(Button b, float left)
 {
-    buttonAt(b).left = left;
-    buttonChanged(b);
+    ButtonState& changed = buttonAt(b);
+    changed.left = left;
+    buttonChanged(b, changed);
 }
 
 void WidgetModel::setButtonTop(Button b, float top)
 {
-    buttonAt(b).top = top;
-    buttonChanged(b);
+    ButtonState& changed = buttonAt(b);
+    changed.top = top;
+    buttonChanged(b, changed);
 }

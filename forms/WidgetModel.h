@@ -71,11 +71,13 @@ protected:
     // that draws at a fractional scale counts them in its own pixels.
     virtual float cellSize(float requested) const;
 
-    // Told after a change, for an implementation that draws.
-    virtual void cellPainted(CellIndex) {}
-    virtual void cellMoved(CellIndex) {}
-    virtual void buttonChanged(Button) {}
-    virtual void captionChanged() {}
+    // Told after a change, with what it is now, for an implementation that draws: how a
+    // cell looks (shown, colours, shape); where a cell lies or its size; a button; the
+    // caption.
+    virtual void cellChanged(CellIndex, const Cell&) {}
+    virtual void cellPlaced(CellIndex) {}
+    virtual void buttonChanged(Button, const ButtonState&) {}
+    virtual void captionChanged(const std::string&) {}
 
 private:
     struct Widgets {

@@ -14,7 +14,7 @@
 #include <algorithm>
 #include <cmath>
 
-BoardView::BoardView(const WidgetModel& model, QWidget* parent) : QWidget(parent), model(model)
+BoardView::BoardView(const WidgetModel& model, QWidget* parent) : QWidget(parent), model(model), stripView(this)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
@@ -22,6 +22,7 @@ BoardView::BoardView(const WidgetModel& model, QWidget* parent) : QWidget(parent
 void BoardView::setClient(QSize deviceClient)
 {
     client = deviceClient;
+    placeBoard();
 }
 
 // Cells stand on a grid of their own size. Rounding each cell's edges separately
@@ -53,28 +54,37 @@ QSize BoardView::boardSize(qreal dpr) const
 }
 
 // A board smaller than the client (maximised, or before a resize settles) is centred.
-QPoint BoardView::deviceOrigin(qreal dpr) const
+void BoardView::placeBoard()
 {
-    const QSize board = boardSize(dpr);
-    return {std::max(0, (client.width() - board.width()) / 2), std::max(0, (client.height() - board.height()) / 2)};
+    const qreal dpr = devicePixelRatioF();
+    extent = boardSize(dpr);
+    origin = {std::max(0, (client.width() - extent.width()) / 2), std::max(0, (client.height() - extent.height()) / 2)};
+    placeStrip();
+    update();
+}
+
+void BoardView::cellPlaced(CellIndex k)
+{
+    if (k == cellSlots - 1)
+        placeBoard();
+    else
+        update();
 }
 
 // Under the client, as wide as the board, down to the window's bottom edge.
-QRect BoardView::deviceStrip(qreal dpr) const
+void BoardView::placeStrip()
 {
-    const int bottom = static_cast<int>(std::lround(height() * dpr));
-    return QRect(deviceOrigin(dpr).x(), client.height(), boardSize(dpr).width(), std::max(1, bottom - client.height()));
+    if (!model.exists()) {
+        stripView.place({});
+        return;
+    }
+    const int bottom = static_cast<int>(std::lround(height() * devicePixelRatioF()));
+    stripView.place(QRect(origin.x(), client.height(), extent.width(), std::max(1, bottom - client.height())));
 }
 
-QRect BoardView::logicalRect(QRect device, qreal dpr)
+void BoardView::resizeEvent(QResizeEvent*)
 {
-    return QRectF(QRectF(device).topLeft() / dpr, QRectF(device).size() / dpr).toAlignedRect();
-}
-
-// The device pixels a logical area covers.
-QRect BoardView::deviceArea(QRect logical, qreal dpr)
-{
-    return QRectF(QPointF(logical.topLeft()) * dpr, QSizeF(logical.size()) * dpr).toAlignedRect();
+    placeStrip();
 }
 
 QColor BoardView::shown(Colour game) const
@@ -87,48 +97,11 @@ QColor BoardView::shown(Colour game) const
 void BoardView::updateCell(const WidgetModel::Cell& cell)
 {
     const qreal dpr = devicePixelRatioF();
-    const QRect rect = logicalRect(deviceRect(cell, deviceOrigin(dpr), dpr), dpr);
+    const QRect rect = logicalRect(deviceRect(cell, origin, dpr), dpr);
     if (rect == lastUpdated)
         return;
     lastUpdated = rect;
     update(rect);
-}
-
-QRect BoardView::stripArea() const
-{
-    const qreal dpr = devicePixelRatioF();
-    return logicalRect(deviceStrip(dpr), dpr);
-}
-
-void BoardView::setCaption(const QString& text)
-{
-    const qreal dpr = devicePixelRatioF();
-    const QRect changed = strip.changedArea(deviceStrip(dpr), dpr, caption, text);
-    caption = text;
-    update(logicalRect(changed, dpr));
-}
-
-void BoardView::showKeyHelp(bool shown)
-{
-    if (shown == keyHelpShown)
-        return;
-    keyHelpShown = shown;
-    update(stripArea());
-}
-
-void BoardView::showGameOverWords(bool shown)
-{
-    if (shown == gameOverWordsShown)
-        return;
-    gameOverWordsShown = shown;
-    update(stripArea());
-}
-
-QString BoardView::stripText() const
-{
-    if (keyHelpShown)
-        return CaptionStrip::keyHelpText();
-    return gameOverWordsShown ? CaptionStrip::gameOverText() : caption;
 }
 
 void BoardView::paintEvent(QPaintEvent* event)
@@ -144,33 +117,18 @@ void BoardView::paintEvent(QPaintEvent* event)
     // paints logical pixels one to one on the device's there; later ones do.
     const qreal painterRatio = painter.deviceTransform().m11();
     painter.scale(1 / painterRatio, 1 / painterRatio);
-    const QRegion dirty = event->region();
-    const QPoint origin = deviceOrigin(dpr);
     // Each of the region's rects is taken to the device pixels it covers, and only
     // the cells that meet it are looked at. A cell painted beyond the dirty area is
-    // clipped away.
-    const QRect stripBox = deviceStrip(dpr);
-    const QRect stripArea = logicalRect(stripBox, dpr);
-    QRect stripDirty;
-    for (const QRect& rect : dirty) {
-        paintCellsMeeting(painter, deviceArea(rect, dpr), origin, dpr);
-        stripDirty |= rect & stripArea;
-    }
-    if (stripDirty.isEmpty())
-        return;
-    if (keyHelpShown)
-        strip.paintKeyHelp(painter, stripBox, dpr);
-    else if (gameOverWordsShown)
-        strip.paintGameOver(painter, stripBox, dpr);
-    else
-        strip.paint(painter, stripBox, dpr, caption, deviceArea(stripDirty, dpr));
+    // clipped away; the strip paints itself over the board.
+    for (const QRect& rect : event->region())
+        paintCellsMeeting(painter, deviceArea(rect, dpr), dpr);
 }
 
 // The game lays cell k out at row (k - 1) / boardSide and column (k - 1) % boardSide, on the
 // template's pitch, so the cells an area meets follow from its edges; a tick's few
 // cells are found without visiting the other 2,500. The template itself shows only
 // before the first layout.
-void BoardView::paintCellsMeeting(QPainter& painter, const QRect& area, QPoint origin, qreal dpr)
+void BoardView::paintCellsMeeting(QPainter& painter, const QRect& area, qreal dpr)
 {
     const auto paintIfMeeting = [&](CellIndex k) {
         const WidgetModel::Cell* cell = model.loadedCell(k);
@@ -195,7 +153,6 @@ void BoardView::paintCellsMeeting(QPainter& painter, const QRect& area, QPoint o
         for (int column = firstColumn; column <= lastColumn; ++column)
             paintIfMeeting(static_cast<CellIndex>(1 + column + boardSide * row));
 }
-
 void BoardView::paintCell(QPainter& painter, const WidgetModel::Cell& cell, const QRect& box)
 {
     if (cell.shape == Shape::circle) {

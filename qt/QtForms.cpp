@@ -4,6 +4,7 @@
 
 #include "BoardView.h"
 #include "CaptionButton.h"
+#include "StripView.h"
 #include "accessibility.h"
 #include "keymap.h"
 
@@ -40,13 +41,9 @@ QPushButton* makeButton(const char* name, const char* caption, QWidget* parent)
 
 QtForms::QtForms()
     : win(std::make_unique<GameWindow>(static_cast<WindowEvents&>(*this))), board(new BoardView(*this, win.get())),
-      buttons{makeButton("pause", design::pauseCaption, win.get()),
-              makeButton("gameover", design::gameoverCaption, win.get())},
-      sizing(*win, *board, *this, [this] {
-          if (events && !hasEnded)
-              events->Form_Resize();
-      }),
-      keysTo(win.get())
+      strip(board->strip()), buttons{makeButton("pause", design::pauseCaption, win.get()),
+                                     makeButton("gameover", design::gameoverCaption, win.get())},
+      sizing(*win, *this, *this, strip.lineHeight()), keysTo(win.get())
 {
     timer.setTimerType(Qt::PreciseTimer);
     accessibility::install();
@@ -114,6 +111,18 @@ void QtForms::windowResized(QSize size)
     sizing.windowResized(size);
 }
 
+void QtForms::clientChanged(QSize deviceClient)
+{
+    board->setClient(deviceClient);
+}
+
+void QtForms::layOut()
+{
+    if (events && !hasEnded)
+        events->Form_Resize();
+    board->update();
+}
+
 void QtForms::useHighContrast()
 {
     board->useHighContrast();
@@ -130,9 +139,9 @@ void QtForms::unload()
     for (QPushButton* b : buttons)
         b->hide();
     placeFocus();
-    board->update();
+    board->placeBoard();
     // A new board follows at once: a new game's, or the next level's.
-    accessibility::announce(*board, newGameAsked ? accessibility::Moment::newGame : accessibility::Moment::newBoard);
+    accessibility::announce(strip, newGameAsked ? accessibility::Moment::newGame : accessibility::Moment::newBoard);
 }
 
 void QtForms::show()
@@ -140,17 +149,17 @@ void QtForms::show()
     if (!exists()) {
         loading = true;
         loadDesign();
-        captionChanged();
-        buttonChanged(Button::pause);
-        buttonChanged(Button::gameover);
+        captionChanged(caption());
+        buttonChanged(Button::pause, button(Button::pause));
+        buttonChanged(Button::gameover, button(Button::gameover));
         sizing.startBoard();
         laidOutAt = sizing.dpr();
         if (events)
             events->Form_Load();
-        board->showKeyHelp(true);
+        strip.showKeyHelp(true);
         sizing.fitWindow();
         loading = false;
-        board->update();
+        board->placeBoard();
     }
     if (!win->isVisible()) {
         // The first widget to show wakes the desktop's accessibility bridge, a few
@@ -201,7 +210,7 @@ void QtForms::setTimerInterval(int milliseconds)
     timer.start(interval);
     // The game starts its clock on a board once the player has steered: the key help
     // has done its job until the next board.
-    board->showKeyHelp(false);
+    strip.showKeyHelp(false);
 }
 
 void QtForms::keyPressed(int qtKey, Qt::KeyboardModifiers modifiers)
@@ -217,21 +226,20 @@ void QtForms::windowLeft()
         events->Form_KeyDown(keys::p, 0);
 }
 
-void QtForms::cellPainted(CellIndex k)
+void QtForms::cellChanged(CellIndex, const Cell& changed)
 {
     if (!loading)
-        board->updateCell(cell(k));
+        board->updateCell(changed);
 }
 
-void QtForms::cellMoved(CellIndex)
+void QtForms::cellPlaced(CellIndex k)
 {
     if (!loading)
-        board->update();
+        board->cellPlaced(k);
 }
 
-void QtForms::buttonChanged(Button b)
+void QtForms::buttonChanged(Button b, const ButtonState& state)
 {
-    const ButtonState& state = button(b);
     QPushButton& widget = pushButton(b);
     widget.setGeometry(static_cast<int>(std::lround(state.left)), static_cast<int>(std::lround(state.top)),
                        static_cast<int>(state.width), static_cast<int>(state.height));
@@ -252,24 +260,24 @@ void QtForms::placeFocus()
     QWidget* to = win.get();
     if (interval == 0 && !pushButton(Button::gameover).isHidden())
         to = &pushButton(Button::gameover);
-    else if (interval == 0 && !pushButton(Button::pause).isHidden() && !board->showsKeyHelp())
+    else if (interval == 0 && !pushButton(Button::pause).isHidden() && !strip.showsKeyHelp())
         to = &pushButton(Button::pause);
-    board->showGameOverWords(to == &pushButton(Button::gameover));
+    strip.showGameOverWords(to == &pushButton(Button::gameover));
     if (to == keysTo)
         return;
     keysTo = to;
     to->setFocus();
     if (to != win.get())
-        accessibility::announce(*board, to == &pushButton(Button::gameover) ? accessibility::Moment::gameOver
-                                                                              : accessibility::Moment::paused);
+        accessibility::announce(strip, to == &pushButton(Button::gameover) ? accessibility::Moment::gameOver
+                                                                             : accessibility::Moment::paused);
 }
 
 // The strip repaints only when the text changes, as the title bar does.
-void QtForms::captionChanged()
+void QtForms::captionChanged(const std::string& text)
 {
-    const QString text = QString::fromStdString(caption());
-    if (text == win->windowTitle())
+    const QString shown = QString::fromStdString(text);
+    if (shown == win->windowTitle())
         return;
-    win->setWindowTitle(text);
-    board->setCaption(text);
+    win->setWindowTitle(shown);
+    strip.setCaption(shown);
 }

@@ -15,10 +15,11 @@
 
 class BoardView;
 class QPushButton;
+class StripView;
 
 // The model's widgets on screen, the timer and the keys; the window's size is
 // WindowSizing's.
-class QtForms : public WidgetModel, private WindowEvents {
+class QtForms : public WidgetModel, private WindowEvents, private SizingEvents {
 public:
     QtForms();
     ~QtForms() override;
@@ -51,17 +52,21 @@ private:
     void windowDestroyed() override { end(); }
     void screenChanged();
 
+    void clientChanged(QSize deviceClient) override;
+    void layOut() override;
+
     float cellSize(float requested) const override;
-    void cellPainted(CellIndex k) override;
-    void cellMoved(CellIndex k) override;
-    void buttonChanged(Button b) override;
-    void captionChanged() override;
+    void cellChanged(CellIndex k, const Cell& changed) override;
+    void cellPlaced(CellIndex k) override;
+    void buttonChanged(Button b, const ButtonState& state) override;
+    void captionChanged(const std::string& text) override;
 
     QPushButton& pushButton(Button b) const { return *buttons[static_cast<int>(b)]; }
     void placeFocus();
 
     std::unique_ptr<GameWindow> win;
     BoardView* board;
+    StripView& strip;
     std::array<QPushButton*, 2> buttons;
     QTimer timer;
     WindowSizing sizing;

@@ -2,7 +2,6 @@
 // The window's sizing in device pixels, with size hints the window manager steps by.
 #include "WindowSizing.h"
 
-#include "BoardView.h"
 #include "devicePixels.h"
 #include "x11window.h"
 
@@ -40,8 +39,8 @@ int rounded(qreal pixels)
 
 } // namespace
 
-WindowSizing::WindowSizing(QWidget& window, BoardView& board, const WidgetModel& model, std::function<void()> layOut)
-    : window(window), board(board), model(model), layOut(std::move(layOut))
+WindowSizing::WindowSizing(QWidget& window, const WidgetModel& model, SizingEvents& events, int stripHeight)
+    : window(window), model(model), events(events), stripHeight(stripHeight)
 {
     // A user's drag reports many sizes; the board is laid out once they stop.
     settle.setSingleShot(true);
@@ -84,7 +83,7 @@ QSize WindowSizing::designClient() const
 
 int WindowSizing::stripPixels() const
 {
-    return rounded(board.stripHeight() * dpr());
+    return rounded(stripHeight * dpr());
 }
 
 // Qt sizes the window in logical pixels, and at some scales cannot paint every device
@@ -146,7 +145,7 @@ bool WindowSizing::fillsScreen() const
 // A maximised or full-screen window keeps its size and shows the board centred.
 bool WindowSizing::snapsToBoard() const
 {
-    return !holdSize && !fillsScreen();
+    return phase != Phase::keepingSize && !fillsScreen();
 }
 
 void WindowSizing::setOuterWidth(float twips)
@@ -159,10 +158,12 @@ void WindowSizing::setOuterHeight(float twips)
     resizeClient({client.width(), rounded(design::clientFromOuterHeight(twips) * dpr())});
 }
 
+// The pass starts here; the game's load or resize handler follows, and fitWindow
+// ends it.
 void WindowSizing::startBoard()
 {
     setClient(snapsToBoard() ? designClient() : realClient());
-    layingOut = true;
+    enter(Phase::layingOut);
 }
 
 // The game writes the width and then the height; while it lays a board out, the
@@ -172,15 +173,21 @@ void WindowSizing::resizeClient(QSize deviceSize)
     if (!snapsToBoard() || deviceSize == client)
         return;
     setClient(deviceSize);
-    clientMoved = true;
-    if (!layingOut)
+    if (phase != Phase::layingOut)
         fitWindow();
 }
 
 void WindowSizing::setClient(QSize deviceSize)
 {
     client = deviceSize;
-    board.setClient(client);
+    events.clientChanged(client);
+}
+
+// Once stopped, it stays so.
+void WindowSizing::enter(Phase next)
+{
+    if (phase != Phase::stopped)
+        phase = next;
 }
 
 // A window that the window manager has already stepped to the board and the hints'
@@ -188,7 +195,7 @@ void WindowSizing::setClient(QSize deviceSize)
 // or two.
 void WindowSizing::fitWindow()
 {
-    layingOut = false;
+    enter(Phase::idle);
     if (snapsToBoard()) {
         const QSize real = x11WindowSize(window);
         if (answerPending || real.isEmpty() || real != client + base)
@@ -244,32 +251,31 @@ void WindowSizing::windowResized(QSize size)
 // than asking again and again, and any size on Wayland, where only the compositor
 // sizes a window: a tiling one gives the window its tile. Any other size, from a
 // program where nothing steps it, below the design board or off the steps, is fitted
-// to the board once.
+// to the board once. The pass starts here, as at startBoard, and the game's resize
+// handler lays the board out; a kept size ignores what it writes.
 void WindowSizing::settleResize()
 {
-    if (stopped || !model.exists() || window.isMinimized())
+    if (phase == Phase::stopped || !model.exists() || window.isMinimized())
         return;
     const QSize real = window.size();
     if (real == windowSizeFor(client) || real.isEmpty())
         return;
     const QSize given = realClient();
-    holdSize = answerPending || onWayland() || allowedByHints(given);
-    setClient(holdSize ? given : given.expandedTo(designClient()));
+    const bool keep = answerPending || onWayland() || allowedByHints(given);
+    setClient(keep ? given : given.expandedTo(designClient()));
     answerPending = false;
-    layingOut = true;
-    clientMoved = false;
-    layOut();
-    holdSize = false;
-    layingOut = false;
-    if (clientMoved)
+    const QSize laidOutFor = client;
+    enter(keep ? Phase::keepingSize : Phase::layingOut);
+    events.layOut();
+    enter(Phase::idle);
+    if (client != laidOutFor)
         fitWindow();
     else
         updateSizeHints();
-    board.update();
 }
 
 void WindowSizing::stop()
 {
-    stopped = true;
+    phase = Phase::stopped;
     settle.stop();
 }

@@ -6,17 +6,26 @@
 #include <QSize>
 #include <QTimer>
 
-#include <functional>
-
-class BoardView;
 class QWidget;
 class WidgetModel;
 
+// What the sizing tells the window it sizes.
+class SizingEvents {
+public:
+    // The client the game lays out for, in device pixels, is another.
+    virtual void clientChanged(QSize deviceClient) = 0;
+    // A size the window was given has settled: the game lays its board out again.
+    virtual void layOut() = 0;
+
+protected:
+    ~SizingEvents() = default;
+};
+
 class WindowSizing {
 public:
-    // The window starts at the design size. layOut is called once a size the window
-    // was given has settled, for the game to lay its board out again.
-    WindowSizing(QWidget& window, BoardView& board, const WidgetModel& model, std::function<void()> layOut);
+    // The window starts at the design size, with a strip of that many logical pixels
+    // under the client.
+    WindowSizing(QWidget& window, const WidgetModel& model, SizingEvents& events, int stripHeight);
 
     qreal dpr() const;
     // The game counts in logical pixels, the window in device pixels.
@@ -58,16 +67,29 @@ private:
     void setClient(QSize deviceSize);
     void settleResize();
 
+    // A board is laid out in a call that comes back here:
+    //     startBoard or settleResize -> the game's load or resize handler, through
+    //     QtForms -> setOuterWidth, setOuterHeight -> resizeClient,
+    // and fitWindow ends the pass. The phase says what resizeClient does with a size
+    // the game writes: ask for it at once, keep it until the pass is done, when the
+    // window is fitted once to both, or leave it, as the window manager's size stays.
+    enum class Phase {
+        idle,        // a size the game writes is asked for at once
+        layingOut,   // the game lays a board out: what it writes is fitted when it is done
+        keepingSize, // it lays one out in a size the window manager gave, which stays
+        stopped,     // the program has ended: nothing more is laid out
+    };
+    void enter(Phase next);
+
     QWidget& window;
-    BoardView& board;
     const WidgetModel& model;
-    std::function<void()> layOut;
+    SizingEvents& events;
+    const int stripHeight;
     QTimer settle;
-    QSize client;               // the client the game lays out for, in device pixels
-    QSize base;                 // the window around it, in the size hints
-    bool answerPending = false; // asked the window manager for a size, no answer yet
-    bool holdSize = false;      // it answered with another size: keep that one
-    bool layingOut = false;     // the game is laying a board out
-    bool clientMoved = false;   // and gave the client another size
-    bool stopped = false;
+    Phase phase = Phase::idle;
+    // Asked the window manager for a size, and no answer yet; a new board may start
+    // before it comes.
+    bool answerPending = false;
+    QSize client; // the client the game lays out for, in device pixels
+    QSize base;   // the window around it, in the size hints
 };

@@ -7,14 +7,13 @@
 #include "CaptionButton.h"
 #include "CaptionStrip.h"
 #include "GameWindow.h"
+#include "StripView.h"
 
 #include "forms/design.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QCoreApplication>
-#include <QPointer>
-#include <QWindow>
 
 namespace {
 
@@ -49,40 +48,24 @@ private:
     CaptionButton* button() const { return static_cast<CaptionButton*>(widget()); }
 };
 
-// The strip is painted by the board, not a widget of its own: a read-only text whose
-// text is what it shows now. Its name is the last moment announced, for a Qt with no
-// announcement of its own to read out through a name change.
-class StripAccessible : public QAccessibleInterface, public QAccessibleTextInterface {
+// The strip is a read-only text whose text is what it shows now. Its name is the last
+// moment announced, for a Qt with no announcement of its own to read out through a
+// name change.
+class StripAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
-    explicit StripAccessible(BoardView* board) : boardWidget(board) {}
+    explicit StripAccessible(StripView* strip) : QAccessibleWidget(strip, QAccessible::StaticText) {}
 
-    bool isValid() const override { return board(); }
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override { return board() ? board()->window()->windowHandle() : nullptr; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(board()); }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QString text(QAccessible::Text t) const override { return t == QAccessible::Name ? name : QString(); }
     void setText(QAccessible::Text t, const QString& text) override
     {
         if (t == QAccessible::Name)
             name = text;
     }
-    QRect rect() const override
-    {
-        if (!board())
-            return {};
-        const QRect area = board()->stripArea();
-        return QRect(board()->mapToGlobal(area.topLeft()), area.size());
-    }
-    QAccessible::Role role() const override { return QAccessible::StaticText; }
     QAccessible::State state() const override
     {
         QAccessible::State state;
         state.readOnly = true;
-        state.invisible = !board() || !board()->isVisible();
+        state.invisible = !widget()->isVisible();
         return state;
     }
     void* interface_cast(QAccessible::InterfaceType type) override
@@ -99,10 +82,9 @@ public:
     void setCursorPosition(int) override {}
     QString text(int startOffset, int endOffset) const override
     {
-        const QString shown = board() ? board()->stripText() : QString();
-        return shown.mid(startOffset, endOffset - startOffset);
+        return shownText().mid(startOffset, endOffset - startOffset);
     }
-    int characterCount() const override { return board() ? static_cast<int>(board()->stripText().size()) : 0; }
+    int characterCount() const override { return static_cast<int>(shownText().size()); }
     QRect characterRect(int) const override { return {}; }
     int offsetAtPoint(const QPoint&) const override { return -1; }
     void scrollToSubstring(int, int) override {}
@@ -113,47 +95,14 @@ public:
     }
 
 private:
-    // No board while it is being destroyed, when it is a BoardView no more.
-    BoardView* board() const { return dynamic_cast<BoardView*>(boardWidget.data()); }
+    // None while the strip is being destroyed, when it is a StripView no more.
+    QString shownText() const
+    {
+        const auto* strip = dynamic_cast<const StripView*>(widget());
+        return strip ? strip->text() : QString();
+    }
 
-    QPointer<QWidget> boardWidget;
     QString name;
-};
-
-// The board holds the strip. The cells are its picture, left to the eyes.
-class BoardAccessible : public QAccessibleWidget {
-public:
-    explicit BoardAccessible(BoardView* board) : QAccessibleWidget(board, QAccessible::Canvas) {}
-    ~BoardAccessible() override
-    {
-        if (stripId)
-            QAccessible::deleteAccessibleInterface(stripId);
-    }
-
-    int childCount() const override { return 1; }
-    QAccessibleInterface* child(int index) const override { return index == 0 ? strip() : nullptr; }
-    int indexOfChild(const QAccessibleInterface* child) const override { return child && child == strip() ? 0 : -1; }
-    QAccessibleInterface* childAt(int x, int y) const override
-    {
-        QAccessibleInterface* shown = strip();
-        return shown && shown->rect().contains(x, y) ? shown : nullptr;
-    }
-
-    // Qt may ask for the strip while the board is being destroyed, when it is a
-    // BoardView no more: then there is none.
-    QAccessibleInterface* strip() const
-    {
-        if (!stripId) {
-            auto* board = dynamic_cast<BoardView*>(widget());
-            if (!board)
-                return nullptr;
-            stripId = QAccessible::registerAccessibleInterface(new StripAccessible(board));
-        }
-        return QAccessible::accessibleInterface(stripId);
-    }
-
-private:
-    mutable QAccessible::Id stripId = 0;
 };
 
 // The game's classes have no meta-object of their own, so they are told apart by type.
@@ -161,17 +110,20 @@ QAccessibleInterface* interfaceFor(const QString&, QObject* object)
 {
     if (auto* window = dynamic_cast<GameWindow*>(object))
         return new WindowAccessible(window);
+    // The board holds the strip. The cells are its picture, left to the eyes.
     if (auto* board = dynamic_cast<BoardView*>(object))
-        return new BoardAccessible(board);
+        return new QAccessibleWidget(board, QAccessible::Canvas);
+    if (auto* strip = dynamic_cast<StripView*>(object))
+        return new StripAccessible(strip);
     if (auto* button = dynamic_cast<CaptionButton*>(object))
         return new ButtonAccessible(button);
     return nullptr;
 }
 
-QString message(const BoardView& board, accessibility::Moment moment)
+QString message(const StripView& strip, accessibility::Moment moment)
 {
     using accessibility::Moment;
-    const QString caption = board.window()->windowTitle();
+    const QString caption = strip.window()->windowTitle();
     switch (moment) {
     case Moment::gameOver:
         return CaptionStrip::gameOverText() + separator + caption;
@@ -198,19 +150,19 @@ void install()
 // out is the one the tick ends on. Qt 6.8 reads an announcement out as it is; an
 // older Qt only tells of a name that changed, which a screen reader reads out for the
 // object it watches.
-void announce(BoardView& board, Moment moment)
+void announce(StripView& strip, Moment moment)
 {
     if (!QAccessible::isActive())
         return;
     QMetaObject::invokeMethod(
-        &board,
-        [&board, moment] {
-            QAccessibleInterface* strip = QAccessible::queryAccessibleInterface(&board)->child(0);
+        &strip,
+        [&strip, moment] {
+            QAccessibleInterface* shown = QAccessible::queryAccessibleInterface(&strip);
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-            QAccessibleAnnouncementEvent event(strip, message(board, moment));
+            QAccessibleAnnouncementEvent event(shown, message(strip, moment));
 #else
-            strip->setText(QAccessible::Name, message(board, moment));
-            QAccessibleEvent event(strip, QAccessible::NameChanged);
+            shown->setText(QAccessible::Name, message(strip, moment));
+            QAccessibleEvent event(shown, QAccessible::NameChanged);
 #endif
             QAccessible::updateAccessibility(&event);
         },

@@ -3,7 +3,7 @@
 // a text, the buttons by their captions, and the moments of a game read out.
 #pragma once
 
-class BoardView;
+class StripView;
 
 namespace accessibility {
 
@@ -14,6 +14,6 @@ void install();
 // What a player hears without looking: a game ended, play paused (each with the
 // score where it stopped), a new game, the next level's board. Ticks are not read.
 enum class Moment { gameOver, paused, newGame, newBoard };
-void announce(BoardView& board, Moment moment);
+void announce(StripView& strip, Moment moment);
 
 } // namespace accessibility

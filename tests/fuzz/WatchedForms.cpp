@@ -72,7 +72,7 @@ void WatchedForms::markStale(CellIndex k)
 
 // A resize shows border cells again: one the tail had hidden comes back as it was,
 // stale, until the game next writes it.
-void WatchedForms::cellPainted(CellIndex k)
+void WatchedForms::cellChanged(CellIndex k, const Cell&)
 {
     if (loading == 0)
         ++events.paints;
@@ -91,13 +91,13 @@ void WatchedForms::cellPainted(CellIndex k)
         events.hidden.push_back(k);
 }
 
-void WatchedForms::cellMoved(CellIndex)
+void WatchedForms::cellPlaced(CellIndex)
 {
     if (loading == 0)
         ++events.moves;
 }
 
-void WatchedForms::buttonChanged(Button b)
+void WatchedForms::buttonChanged(Button b, const ButtonState&)
 {
     if (b != Button::gameover)
         return;
@@ -109,7 +109,7 @@ void WatchedForms::buttonChanged(Button b)
 
 // A meal is judged here, while the eaten cell still shows what the head found on it.
 // Eating a stale white cell leaves the real food on the board as stale white too.
-void WatchedForms::captionChanged()
+void WatchedForms::captionChanged(const std::string&)
 {
     Entry e{Entry::caption, state->score, state->progress};
     e.captionShowsScore = showsScore(caption(), state->score);

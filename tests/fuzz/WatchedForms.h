@@ -57,10 +57,10 @@ public:
     void show() override;
 
 protected:
-    void cellPainted(CellIndex k) override;
-    void cellMoved(CellIndex k) override;
-    void buttonChanged(Button b) override;
-    void captionChanged() override;
+    void cellChanged(CellIndex k, const Cell&) override;
+    void cellPlaced(CellIndex k) override;
+    void buttonChanged(Button b, const ButtonState&) override;
+    void captionChanged(const std::string&) override;
 
 private:
     Role roleOf(CellIndex k) const;

@@ -3,8 +3,8 @@
 // key goes on to the game, an arrow after a crash carrying on from the crash cell.
 #include "QtGame.h"
 
-#include "qt/BoardView.h"
 #include "qt/CaptionStrip.h"
+#include "qt/StripView.h"
 
 #include <QApplication>
 #include <QKeySequence>
@@ -40,8 +40,8 @@ protected:
     QString strip()
     {
         for (QWidget* widget : forms().window().findChildren<QWidget*>())
-            if (auto* board = dynamic_cast<BoardView*>(widget))
-                return board->stripText();
+            if (auto* shown = dynamic_cast<StripView*>(widget))
+                return shown->text();
         return {};
     }
 };

@@ -6,8 +6,8 @@
 #include "tests/Script.h"
 
 #include "forms/colours.h"
-#include "qt/BoardView.h"
 #include "qt/CaptionStrip.h"
+#include "qt/StripView.h"
 #include "qt/colour.h"
 #include "forms/keycodes.h"
 #include "game/snakegame.h"
@@ -40,16 +40,16 @@ QImage drawnStrip(QSize size, const QFont& font, const QString& text)
     return image;
 }
 
-// Counts the board's paint events that reach the strip.
+// Counts the strip's paint events.
 struct StripPaints : QObject {
-    explicit StripPaints(BoardView& view) : view(view) { view.installEventFilter(this); }
+    explicit StripPaints(StripView& view) : view(view) { view.installEventFilter(this); }
     bool eventFilter(QObject*, QEvent* event) override
     {
-        if (event->type() == QEvent::Paint && static_cast<QPaintEvent*>(event)->region().intersects(view.stripArea()))
+        if (event->type() == QEvent::Paint && static_cast<QPaintEvent*>(event)->region().intersects(view.rect()))
             ++count;
         return false;
     }
-    BoardView& view;
+    StripView& view;
     int count = 0;
 };
 
@@ -70,13 +70,13 @@ protected:
         game.Timer1_Timer();
     }
 
-    // BoardView has no Q_OBJECT, which findChild needs of the class it looks for.
-    BoardView& view()
+    // StripView has no Q_OBJECT, which findChild needs of the class it looks for.
+    StripView& view()
     {
         for (QWidget* widget : forms().window().findChildren<QWidget*>())
-            if (auto* board = dynamic_cast<BoardView*>(widget))
-                return *board;
-        throw std::logic_error("the window has no board");
+            if (auto* strip = dynamic_cast<StripView*>(widget))
+                return *strip;
+        throw std::logic_error("the window has no strip");
     }
 
     // The strip as the window shows it, and as it would show the title bar's text.
@@ -291,9 +291,9 @@ TEST_F(QtStrip, ShowsWhatReturnDoesAfterACrashUntilPlayRuns)
     EXPECT_EQ(forms().window().windowTitle(), QStringLiteral("Snake Game: 2 pts."));
     key(Qt::Key_Down);
     forms().setTimerInterval(0);
-    EXPECT_EQ(view().stripText(), words) << "stopped again";
+    EXPECT_EQ(view().text(), words) << "stopped again";
     key(Qt::Key_Down);
-    EXPECT_EQ(view().stripText(), forms().window().windowTitle()) << "in play";
+    EXPECT_EQ(view().text(), forms().window().windowTitle()) << "in play";
 }
 
 // A strip narrower than the design width, on a window dragged smaller than its board,
