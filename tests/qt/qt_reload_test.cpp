@@ -4,6 +4,8 @@
 // change and starts again from 1 after "Game Over".
 #include "QtGame.h"
 
+#include "tests/LastMeal.h"
+
 #include "forms/colours.h"
 #include "game/GameState.h"
 
@@ -28,8 +30,7 @@ protected:
         nativeId = window.winId();
         topLevels = QApplication::topLevelWidgets().size();
 
-        key(Qt::Key_Right);
-        forms().setTimerInterval(0); // the test ticks by hand
+        steer();
         tick();
         pushMeal({30, 30});
         game.Timer1_Timer();
@@ -38,11 +39,8 @@ protected:
 
         random.pushCell(29, 25); // the next food, just ahead
         tick();
-        game.state.progress = rules::levelThreshold - 50;
-        pushMeal({35, 35});
-        scriptLoad(random, obstacleRow(24), farFood, keep);
         scoreBefore = game.state.score;
-        game.Timer1_Timer();
+        eatTheLastMeal(game, random, {35, 35}, obstacleRow(24));
         ASSERT_TRUE(random.exhausted());
     }
 

@@ -2,6 +2,8 @@
 // The game in a real Qt window: what it draws, where keys go, the timer, reloads.
 #include "QtGame.h"
 
+#include "tests/LastMeal.h"
+
 #include "forms/colours.h"
 #include "forms/keycodes.h"
 #include "qt/colour.h"
@@ -72,11 +74,15 @@ TEST_F(QtGame, HeldKeyDoesNotHoldBackTheTick)
     random.pushRepeated(keep, 500);
     key(Qt::Key_Up);
     const auto before = game.state.score;
-    for (int i = 0; i < 20; ++i) { // faster than any tick, like a key's auto-repeat
-        QTest::keyPress(forms().window().windowHandle(), Qt::Key_Up);
-        QTest::qWait(20);
-    }
-    EXPECT_GT(game.state.score, before) << "the snake moved while the key was held";
+    // The key again at every turn of the event loop, faster than any tick, like a
+    // key's auto-repeat, until the snake has moved.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            QTest::keyPress(forms().window().windowHandle(), Qt::Key_Up);
+            return game.state.score > before;
+        },
+        waitLimit()))
+        << "the snake moved while the key was held";
 }
 
 // Switching to another window during play pauses exactly as P does; coming back
@@ -91,12 +97,12 @@ TEST_F(QtGame, LeavingTheWindowPausesPlay)
     QWidget other;
     other.show();
     other.activateWindow();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !forms().window().isActiveWindow(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !forms().window().isActiveWindow(); }, waitLimit()));
     EXPECT_EQ(forms().timerInterval(), 0);
     EXPECT_FALSE(harness.pushButton(Button::pause).isHidden());
 
     forms().window().activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&forms().window()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&forms().window(), waitLimit()));
     EXPECT_EQ(forms().timerInterval(), 0);
     key(Qt::Key_Space);
     EXPECT_EQ(forms().timerInterval(), 75);
@@ -108,7 +114,7 @@ TEST_F(QtGame, MinimisingPausesPlay)
     random.pushRepeated(keep, 500);
     key(Qt::Key_Right);
     forms().window().showMinimized();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return forms().timerInterval() == 0; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return forms().timerInterval() == 0; }, waitLimit()));
     EXPECT_FALSE(harness.pushButton(Button::pause).isHidden());
 }
 
@@ -118,12 +124,8 @@ TEST_F(QtGame, NewLevelReloadsTheBoardInPlace)
     QWidget& window = forms().window();
     const QPoint position = window.pos();
     game.state.direction = Direction::right;
-    game.state.progress = 4950;
-    random.push({keep});
-    random.pushCell(30, 30);
-    scriptLoad(random);
-    game.Timer1_Timer();
-    QTest::qWait(50);
+    eatTheLastMeal(game, random);
+    QCoreApplication::processEvents(); // whatever the reload left queued
 
     EXPECT_TRUE(random.exhausted());
     EXPECT_EQ(game.state.progress, 52);
@@ -140,9 +142,9 @@ TEST_F(QtGame, MaximisedWindowKeepsItsSizeAndCentresTheBoard)
 {
     load();
     QWidget& window = forms().window();
+    const QSize design = window.size();
     window.showMaximized();
-    QTest::qWait(300);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !forms().resizePending(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.size() != design && !forms().resizePending(); }, waitLimit()));
     ASSERT_TRUE(window.windowState() & Qt::WindowMaximized);
     const QSize screen = window.size();
     EXPECT_EQ(forms().scaleWidth(), screen.width());
