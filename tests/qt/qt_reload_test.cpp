@@ -7,7 +7,6 @@
 #include "tests/LastMeal.h"
 
 #include "forms/colours.h"
-#include "game/GameState.h"
 
 #include <QApplication>
 
@@ -39,7 +38,6 @@ protected:
 
         random.pushCell(29, 25); // the next food, just ahead
         tick();
-        scoreBefore = game.state.score;
         eatTheLastMeal(game, random, {35, 35}, obstacleRow(24));
         ASSERT_TRUE(random.exhausted());
     }
@@ -67,7 +65,6 @@ protected:
     QSize size;
     WId nativeId = 0;
     qsizetype topLevels = 0;
-    std::int64_t scoreBefore = 0;
 };
 
 TEST_F(QtReload, LevelChangeRebuildsTheBoardInTheSameWindow)
@@ -75,9 +72,10 @@ TEST_F(QtReload, LevelChangeRebuildsTheBoardInTheSameWindow)
     playToALevelChange();
 
     expectSameWindowInPlace();
-    // The meal, the new board's first tick and the rest of the tick that ate it.
-    EXPECT_EQ(game.state.score, scoreBefore + rules::mealPoints + 2);
-    EXPECT_EQ(harness.caption(), ScoreCaption(game.state.score).text());
+    // 104 before the meal; its 100, the new board's first tick and the rest of the
+    // tick that ate it.
+    EXPECT_EQ(game.state.score, 206);
+    EXPECT_EQ(harness.caption(), "Snake Game: 206 pts.");
     EXPECT_EQ(forms().timerInterval(), 0) << "the new board waits for a key";
 
     for (Place wall : {Place{1, 1}, Place{50, 50}, Place{1, 30}, Place{50, 25}, Place{25, 1}, Place{25, 50}})

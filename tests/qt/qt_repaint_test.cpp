@@ -50,7 +50,8 @@ protected:
     QWidget& window() { return forms().window(); }
 
     // A tick's changes, once the event loop has painted them, and anything painted
-    // later than those.
+    // later than those. The clock is stopped and no resize waits to settle, so no
+    // timer of the window's can bring a paint after that.
     void tickAndPaint()
     {
         recorder.painted = QRegion();
@@ -58,6 +59,8 @@ protected:
         tick();
         ASSERT_TRUE(QTest::qWaitFor([&] { return recorder.paints > 0; }, waitLimit()));
         paintWaiting();
+        ASSERT_EQ(forms().timerInterval(), 0);
+        ASSERT_FALSE(forms().resizePending()) << "the tick started a resize";
     }
 
     // Delivers what the window has queued, then repaints a mark at once: a repaint
