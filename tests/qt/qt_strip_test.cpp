@@ -283,9 +283,7 @@ TEST_F(QtStrip, EveryNewBoardStartsAtTheDesignSize)
     load();
     const QSize design = forms().window().size();
     const auto enlarge = [&] {
-        const int strip = design.height() - design.width();
-        forms().window().resize(550, 550 + strip);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !forms().resizePending(); }, waitLimit()));
+        resizeTo(550, 550);
         ASSERT_EQ(forms().cell(0).width, 11);
     };
 
