@@ -19,7 +19,12 @@ void ClockRandom::reseed()
 // Built from the top 24 bits, which a float holds exactly: the result is a multiple
 // of 2^-24 below 1. The standard float distributions can round up to 1.0, which
 // would put a drawn column or row one past the board.
+float ClockRandom::toUnit(std::uint32_t output)
+{
+    return static_cast<float>(output >> 8) * 0x1p-24f;
+}
+
 float ClockRandom::next()
 {
-    return static_cast<float>(engine() >> 8) * 0x1p-24f;
+    return toUnit(engine());
 }

@@ -15,6 +15,8 @@ public:
 
     void reseed() override;
     float next() override;
+    // The value in [0, 1) that one output of the engine stands for.
+    static float toUnit(std::uint32_t output);
     void seed(std::uint32_t value) { engine.seed(value); }
     // From now on every reseed starts again from this number instead of the clock,
     // so every board is laid out, and its food falls, as the first one was.

@@ -112,13 +112,17 @@ TYPED_TEST_P(FormsContract, RewritingTheRunningIntervalKeepsTheCountdown)
     this->forms().show();
     Forms& f = this->forms();
     f.setTimerInterval(75);
-    this->harness.runFor(40);
+    // Once 40 ms of the countdown have run, whenever the test gets to see it.
+    ASSERT_TRUE(this->harness.runUntil([&] {
+        const int left = this->harness.timeToNextTick();
+        return left >= 0 && left <= 35;
+    }));
     f.setTimerInterval(75);
     // A stopped timer has no next tick at all, and would pass a bare upper bound.
     EXPECT_EQ(this->harness.timerInterval(), 75);
     const int left = this->harness.timeToNextTick();
     EXPECT_GE(left, 0);
-    EXPECT_LT(left, 60);
+    EXPECT_LE(left, 35);
 }
 
 TYPED_TEST_P(FormsContract, UnloadDestroysEveryWidgetAndShowRebuildsThem)

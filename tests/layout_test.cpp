@@ -10,6 +10,7 @@ struct ClientCase {
     float width, height;
     float cell;
     float outerWidth, outerHeight;
+    float board; // the client the window comes to, a square
 };
 
 void PrintTo(const ClientCase& c, std::ostream* os) { *os << c.width << " x " << c.height; }
@@ -30,16 +31,16 @@ TEST_P(LayoutSizes, SquareCellsAndAWindowAroundThem)
     EXPECT_FALSE(forms.cell(0).visible);
     EXPECT_EQ(forms.outerWidth(), c.outerWidth);
     EXPECT_EQ(forms.outerHeight(), c.outerHeight);
-    EXPECT_EQ(forms.scaleWidth(), 50 * c.cell);
-    EXPECT_EQ(forms.scaleHeight(), 50 * c.cell);
+    EXPECT_EQ(forms.scaleWidth(), c.board);
+    EXPECT_EQ(forms.scaleHeight(), c.board);
 }
 
 INSTANTIATE_TEST_SUITE_P(Clients, LayoutSizes,
-                         ::testing::Values(ClientCase{200, 200, 4, 3100, 3400}, // the design size
-                                           ClientCase{400, 300, 6, 4600, 4900}, // the smaller side wins
-                                           ClientCase{300, 400, 6, 4600, 4900},
-                                           ClientCase{230, 260, 4, 3100, 3400}, // 4.6 px: whole pixels only
-                                           ClientCase{10, 10, 1, 850, 1150}));  // never below one pixel
+                         ::testing::Values(ClientCase{200, 200, 4, 3100, 3400, 200}, // the design size
+                                           ClientCase{400, 300, 6, 4600, 4900, 300}, // the smaller side wins
+                                           ClientCase{300, 400, 6, 4600, 4900, 300},
+                                           ClientCase{230, 260, 4, 3100, 3400, 200}, // 4.6 px: whole pixels only
+                                           ClientCase{10, 10, 1, 850, 1150, 50}));   // never below one pixel
 
 TEST(Layout, CellsSitOnTheGridInRowMajorOrder)
 {
@@ -53,8 +54,8 @@ TEST(Layout, CellsSitOnTheGridInRowMajorOrder)
         CellIndex k;
         float left, top;
     };
-    for (Expected e : {Expected{1, 0, 0}, Expected{50, 49 * 6, 0}, Expected{51, 0, 6}, Expected{303, 2 * 6, 6 * 6},
-                       Expected{2500, 49 * 6, 49 * 6}}) {
+    for (Expected e : {Expected{1, 0, 0}, Expected{50, 294, 0}, Expected{51, 0, 6}, Expected{303, 12, 36},
+                       Expected{2500, 294, 294}}) {
         EXPECT_EQ(forms.cell(e.k).left, e.left) << "cell " << e.k;
         EXPECT_EQ(forms.cell(e.k).top, e.top) << "cell " << e.k;
         EXPECT_EQ(forms.cell(e.k).width, 6);

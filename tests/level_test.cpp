@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // A new level: a meal past the threshold rebuilds the board from inside the tick.
 #include "GameFixture.h"
+#include "LastMeal.h"
 
 namespace {
 
@@ -12,26 +13,22 @@ std::vector<Place> otherObstacles()
 
 class Level : public GameFixture {
 public:
-    // Loads a board with food straight ahead, heading right, at this progress.
-    void readyToEat(std::int32_t progress)
+    // Loads a board with food straight ahead, heading right, at a score of 7000.
+    void readyToEat()
     {
         load(farObstacles(), {26, 25});
         press(keys::right);
-        game.state.progress = progress;
         game.state.score = 7000;
     }
 };
 
 TEST_F(Level, MealPastTheThresholdRebuildsTheBoardWithinTheTick)
 {
-    readyToEat(4950);
+    readyToEat();
     // Play went on after a crash and a pause resumed by key: both buttons are up.
     forms.setButtonVisible(Button::pause, true);
     forms.setButtonVisible(Button::gameover, true);
-    random.push({keep});
-    random.pushCell(30, 30); // this board's bonus block
-    scriptLoad(otherObstacles(), farFood, keep);
-    game.Timer1_Timer();
+    eatTheLastMeal(game, random, {30, 30}, otherObstacles());
 
     EXPECT_TRUE(random.exhausted());
     EXPECT_EQ(game.state.progress, 52);
@@ -60,7 +57,8 @@ TEST_F(Level, MealPastTheThresholdRebuildsTheBoardWithinTheTick)
 
 TEST_F(Level, MealReachingExactlyTheThresholdKeepsTheBoard)
 {
-    readyToEat(4900);
+    readyToEat();
+    game.state.progress = 4900;
     tickEating({{30, 30}});
 
     EXPECT_EQ(game.state.progress, 5001);
@@ -73,7 +71,8 @@ TEST_F(Level, MealReachingExactlyTheThresholdKeepsTheBoard)
 // on the start cell. That second level change waits for the load, then happens once.
 TEST_F(Level, LevelEarnedWhileABoardLoadsFollowsThatLoad)
 {
-    readyToEat(10050);
+    readyToEat();
+    game.state.progress = 10050;
     random.push({keep});
     random.pushCell(30, 30);
     scriptLoad(farObstacles(), start, keep); // the second board: food on the start cell
@@ -95,7 +94,8 @@ TEST_F(Level, LevelEarnedWhileABoardLoadsFollowsThatLoad)
 // cell: that board loads normally, and its first meal changes the level again.
 TEST_F(Level, ProgressAboveTwiceTheThresholdChangesTheLevelAgainOnTheNextMeal)
 {
-    readyToEat(10050);
+    readyToEat();
+    game.state.progress = 10050;
     random.push({keep});
     random.pushCell(30, 30);
     scriptLoad(farObstacles(), {26, 25}, keep); // the second board: food next to the start

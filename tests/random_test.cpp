@@ -5,6 +5,8 @@
 #include "forms/ClockRandom.h"
 
 #include <cmath>
+#include <cstdint>
+#include <ios>
 
 namespace {
 
@@ -23,6 +25,21 @@ TEST(ClockRandom, ValuesStayBelowOne)
     EXPECT_GT(highest, 0.999f);
 }
 
+// The engine's extreme outputs: the largest maps to the largest float below 1, which a
+// float of all 32 bits would round up to 1 itself; and each step of the top 24 bits is
+// one step of 2^-24, the bits below them dropped.
+TEST(ClockRandom, MapsTheEnginesOutputsOntoZeroToBelowOne)
+{
+    struct Case {
+        std::uint32_t output;
+        float value;
+    };
+    for (const Case c : {Case{0, 0.0f}, Case{0xFF, 0.0f}, Case{0x100, 0x1p-24f}, Case{0x80000000, 0.5f},
+                         Case{0xFFFFFEFF, 0x1.fffffcp-1f}, Case{0xFFFFFF00, 0x1.fffffep-1f},
+                         Case{0xFFFFFFFF, 0x1.fffffep-1f}})
+        EXPECT_EQ(ClockRandom::toUnit(c.output), c.value) << std::hex << std::showbase << c.output;
+}
+
 TEST(ClockRandom, SameSeedSameSequence)
 {
     ClockRandom a(7), b(7);
@@ -31,7 +48,8 @@ TEST(ClockRandom, SameSeedSameSequence)
 }
 
 // The standard fixes mt19937's output: its 10,000th value from the default seed,
-// 5489, is 4123659995. A seed thus gives the same values with every library.
+// 5489, is 4123659995, whose top 24 bits are 16108046. A seed thus gives the same
+// values with every library.
 TEST(ClockRandom, AFixedSeedGivesTheStandardsValuesOnEveryReseed)
 {
     ClockRandom random;
@@ -40,7 +58,7 @@ TEST(ClockRandom, AFixedSeedGivesTheStandardsValuesOnEveryReseed)
         random.reseed();
         for (int i = 1; i < 10'000; ++i)
             random.next();
-        EXPECT_EQ(random.next(), static_cast<float>(4123659995u >> 8) * 0x1p-24f);
+        EXPECT_EQ(random.next(), 0x1.eb941cp-1f); // 16108046 / 2^24
     }
 }
 

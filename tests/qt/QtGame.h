@@ -21,7 +21,7 @@ protected:
         forms().show();
         QWidget& w = forms().window();
         w.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w, waitLimit()));
     }
 
     // Lays the board out for a bigger client, as a user's resize does once it settles.
@@ -30,7 +30,24 @@ protected:
     {
         const int strip = forms().window().height() - static_cast<int>(forms().scaleHeight());
         forms().window().resize(width, height + strip);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !forms().resizePending(); }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !forms().resizePending(); }, waitLimit()));
+    }
+
+    // The first arrow of a board, then the clock stopped again so that the test runs
+    // the ticks itself.
+    void steer()
+    {
+        key(Qt::Key_Right);
+        forms().setTimerInterval(0);
+        QCoreApplication::processEvents();
+    }
+
+    // Runs right into the wall from wherever the head is on its row.
+    void crash()
+    {
+        steer();
+        game.state.headx = 49;
+        tick();
     }
 
     // One tick, run by hand so the scripted draws stay in step.

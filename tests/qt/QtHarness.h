@@ -8,8 +8,27 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <sched.h>
+
+#include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <string>
+
+// How long a test waits for what it expects: 5 s, and longer in proportion where
+// more threads are waiting to run than this test has cores, as on a small or busy
+// machine. Only a failing test waits that long.
+inline int waitLimit()
+{
+    static const int limit = [] {
+        cpu_set_t cores;
+        CPU_ZERO(&cores);
+        double load = 0;
+        const bool known = sched_getaffinity(0, sizeof cores, &cores) == 0 && getloadavg(&load, 1) == 1;
+        return static_cast<int>(5000 * std::max(1.0, known ? load / CPU_COUNT(&cores) : 1.0));
+    }();
+    return limit;
+}
 
 struct QtHarness {
     QtForms window;
@@ -27,5 +46,5 @@ struct QtHarness {
     int timerInterval() const { return window.timerInterval(); }
     int timeToNextTick() const { return window.timeToNextTick(); }
     void runFor(int milliseconds) { QTest::qWait(milliseconds); }
-    bool runUntil(const std::function<bool()>& done) { return QTest::qWaitFor(done, 5000); }
+    bool runUntil(const std::function<bool()>& done) { return QTest::qWaitFor(done, waitLimit()); }
 };

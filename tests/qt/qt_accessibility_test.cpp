@@ -27,14 +27,6 @@ protected:
         QAccessibleTextInterface* text = strip()->textInterface();
         return text->text(0, text->characterCount());
     }
-
-    void crash()
-    {
-        key(Qt::Key_Right);
-        forms().setTimerInterval(0); // the test ticks by hand
-        game.state.headx = 49;
-        tick();
-    }
 };
 
 TEST_F(QtAccessibility, TheWindowIsAFrameWithTheStripAndTheButtons)

@@ -21,7 +21,10 @@ TEST_F(QtGame, NothingReachesTheGameAfterQuitting)
     key(Qt::Key_P);
     QTest::mouseClick(&harness.pushButton(Button::pause), Qt::LeftButton);
     forms().window().resize(400, 400);
-    QTest::qWait(300); // past a settled resize and four ticks, had anything run
+    ASSERT_TRUE(QTest::qWaitFor([&] { return forms().window().size() == QSize(400, 400); }, waitLimit()))
+        << "the resize reached the window";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !forms().resizePending(); }, waitLimit()));
+    harness.runFor(4 * 75); // four ticks' time, in which nothing may run
 
     EXPECT_EQ(game.state.direction, Direction::right);
     EXPECT_EQ(game.state.score, score);

@@ -13,7 +13,7 @@ namespace {
 class QtGameOver : public QtGame {
 protected:
     // Runs into the right wall after a pause resumed by key, so both buttons are up.
-    void crash()
+    void crashAfterAPause()
     {
         load();
         key(Qt::Key_Right);
@@ -37,7 +37,7 @@ protected:
 
 TEST_F(QtGameOver, ClickStartsANewGameOnANewBoard)
 {
-    crash();
+    crashAfterAPause();
     ASSERT_EQ(game.state.score, 2);
     scriptLoad(random, obstacleRow(45), farFood, keep);
     clickCentre();
@@ -55,7 +55,7 @@ TEST_F(QtGameOver, ClickStartsANewGameOnANewBoard)
 
 TEST_F(QtGameOver, KeysSteerTheNewSnake)
 {
-    crash();
+    crashAfterAPause();
     scriptLoad(random);
     clickCentre();
     random.pushRepeated(keep, 500);
@@ -65,7 +65,7 @@ TEST_F(QtGameOver, KeysSteerTheNewSnake)
     key(Qt::Key_Down);
     EXPECT_EQ(game.state.direction, Direction::down);
     EXPECT_EQ(forms().timerInterval(), 75);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return game.state.heady > 26; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return game.state.heady > 26; }, waitLimit()));
     EXPECT_EQ(game.state.headx, 25);
 }
 

@@ -23,13 +23,10 @@ const std::pair<Qt::Key, Direction> passingKeys[] = {
 
 class QtKeys : public QtGame {
 protected:
-    // Runs right into the wall, from wherever the head is on its row.
+    // The crash, with "Game Over" up and the clock stopped.
     void crash()
     {
-        key(Qt::Key_Right);
-        forms().setTimerInterval(0); // the test ticks by hand
-        game.state.headx = 49;
-        tick();
+        QtGame::crash();
         ASSERT_FALSE(gameover().isHidden());
         ASSERT_EQ(forms().timerInterval(), 0);
     }

@@ -4,8 +4,9 @@
 // change and starts again from 1 after "Game Over".
 #include "QtGame.h"
 
+#include "tests/LastMeal.h"
+
 #include "forms/colours.h"
-#include "game/GameState.h"
 
 #include <QApplication>
 
@@ -28,8 +29,7 @@ protected:
         nativeId = window.winId();
         topLevels = QApplication::topLevelWidgets().size();
 
-        key(Qt::Key_Right);
-        forms().setTimerInterval(0); // the test ticks by hand
+        steer();
         tick();
         pushMeal({30, 30});
         game.Timer1_Timer();
@@ -38,11 +38,7 @@ protected:
 
         random.pushCell(29, 25); // the next food, just ahead
         tick();
-        game.state.progress = rules::levelThreshold - 50;
-        pushMeal({35, 35});
-        scriptLoad(random, obstacleRow(24), farFood, keep);
-        scoreBefore = game.state.score;
-        game.Timer1_Timer();
+        eatTheLastMeal(game, random, {35, 35}, obstacleRow(24));
         ASSERT_TRUE(random.exhausted());
     }
 
@@ -69,7 +65,6 @@ protected:
     QSize size;
     WId nativeId = 0;
     qsizetype topLevels = 0;
-    std::int64_t scoreBefore = 0;
 };
 
 TEST_F(QtReload, LevelChangeRebuildsTheBoardInTheSameWindow)
@@ -77,9 +72,10 @@ TEST_F(QtReload, LevelChangeRebuildsTheBoardInTheSameWindow)
     playToALevelChange();
 
     expectSameWindowInPlace();
-    // The meal, the new board's first tick and the rest of the tick that ate it.
-    EXPECT_EQ(game.state.score, scoreBefore + rules::mealPoints + 2);
-    EXPECT_EQ(harness.caption(), ScoreCaption(game.state.score).text());
+    // 104 before the meal; its 100, the new board's first tick and the rest of the
+    // tick that ate it.
+    EXPECT_EQ(game.state.score, 206);
+    EXPECT_EQ(harness.caption(), "Snake Game: 206 pts.");
     EXPECT_EQ(forms().timerInterval(), 0) << "the new board waits for a key";
 
     for (Place wall : {Place{1, 1}, Place{50, 50}, Place{1, 30}, Place{50, 25}, Place{25, 1}, Place{25, 50}})

@@ -44,19 +44,35 @@ protected:
         board = window().childAt(1, 1); // a wall cell: the board, with no button over it
         ASSERT_NE(board, nullptr);
         board->installEventFilter(&recorder);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return onScreen(start) == colours::head; }));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return onScreen(start) == colours::head; }, waitLimit()));
     }
 
     QWidget& window() { return forms().window(); }
 
-    // A tick's changes, once the event loop has painted them.
+    // A tick's changes, once the event loop has painted them, and anything painted
+    // later than those. The clock is stopped and no resize waits to settle, so no
+    // timer of the window's can bring a paint after that.
     void tickAndPaint()
     {
         recorder.painted = QRegion();
         recorder.paints = 0;
         tick();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return recorder.paints > 0; }));
-        QTest::qWait(20); // a second, late paint of anything else would show here
+        ASSERT_TRUE(QTest::qWaitFor([&] { return recorder.paints > 0; }, waitLimit()));
+        paintWaiting();
+        ASSERT_EQ(forms().timerInterval(), 0);
+        ASSERT_FALSE(forms().resizePending()) << "the tick started a resize";
+    }
+
+    // Delivers what the window has queued, then repaints a mark at once: a repaint
+    // paints everything waiting with it, so a second, late paint of anything else is
+    // recorded here. The mark lies in the corner wall, which no tick changes, and is
+    // left out of what was recorded.
+    void paintWaiting()
+    {
+        QCoreApplication::processEvents();
+        const QRect mark = logicalBox({1, 1});
+        board->repaint(mark);
+        recorder.painted -= mark;
     }
 
     // Everything under the client the game lays out for, where the strip lies.
@@ -100,10 +116,9 @@ protected:
     void expectScreenIsAWholeRepaint()
     {
         // The first arrow, as a player gives it, so that the strip turns from the key
-        // help to the score; then the clock stopped, so that the test runs the ticks.
-        key(Qt::Key_Right);
-        forms().setTimerInterval(0);
-        QTest::qWait(20);
+        // help to the score.
+        steer();
+        paintWaiting();
         expectShownIsWhole(forms().caption() + " in place of the key help, before a tick");
         for (const int score : {98, 1108}) {
             game.state.score = score;
@@ -177,8 +192,9 @@ TEST_F(QtRepaint, ScreenShowsAWholeRepaintOfACentredBoard)
 {
     const QSize designClient = forms().deviceClient();
     window().showMaximized();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return forms().deviceClient() != designClient && !forms().resizePending(); }, 5000));
-    QTest::qWait(50);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return forms().deviceClient() != designClient && !forms().resizePending(); },
+                                waitLimit()));
+    paintWaiting();
     const QSize client = forms().deviceClient();
     ASSERT_NE(client.width(), client.height()) << "the board is not centred in a client of " << client.width() << " x "
                                                << client.height();

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The caption's strip under the board, the key help it shows before play, and the
 // size every new board starts at.
-#include "QtHarness.h"
+#include "QtGame.h"
 
-#include "tests/Script.h"
+#include "tests/LastMeal.h"
 
 #include "forms/colours.h"
 #include "qt/CaptionStrip.h"
@@ -53,23 +53,8 @@ struct StripPaints : QObject {
     int count = 0;
 };
 
-class QtStrip : public ::testing::Test {
+class QtStrip : public QtGame {
 protected:
-    QtStrip() { harness.connect(game); }
-
-    void load()
-    {
-        scriptLoad(random);
-        forms().show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&forms().window()));
-    }
-
-    void tick()
-    {
-        random.push({keep});
-        game.Timer1_Timer();
-    }
-
     // StripView has no Q_OBJECT, which findChild needs of the class it looks for.
     StripView& view()
     {
@@ -89,36 +74,16 @@ protected:
     QImage stripFor(const QString& text) { return drawnStrip(shownStrip().size(), CaptionStrip().textFont(), text); }
     QImage keyHelpStrip() { return drawnStrip(shownStrip().size(), CaptionStrip().keyHelpFont(), keyHelp); }
 
-    // The first arrow of a board, then the clock stopped again so that the test runs
-    // the ticks itself.
-    void steer()
-    {
-        key(Qt::Key_Right);
-        forms().setTimerInterval(0);
-        QCoreApplication::processEvents();
-    }
-    void key(Qt::Key k) { QTest::keyClick(forms().window().windowHandle(), k); }
-
-    // One bite short of the next level, with food right ahead of the head where a
-    // board starts it: the tick eats it and lays out the next level's board.
+    // With food put right ahead of the head where a board starts it, the tick eats the
+    // board's last meal and lays out the next level's board.
     void reachTheNextLevel()
     {
         game.state.direction = Direction::right;
-        game.state.progress = 4950;
         forms().setBlockBackColor(cellOf({26, 25}), colours::food);
         forms().setBlockVisible(cellOf({26, 25}), true);
         game.state.havefood = true;
-        random.push({keep});
-        random.pushCell(30, 30);
-        scriptLoad(random);
-        game.Timer1_Timer();
+        eatTheLastMeal(game, random);
     }
-
-    QtForms& forms() { return harness.window; }
-
-    QtHarness harness;
-    ScriptedRandom random;
-    snakegame game{harness.window, random};
 };
 
 TEST_F(QtStrip, ShowsTheCaptionAtEveryTickAndRepaintsOnlyWhenItChanges)
@@ -282,9 +247,7 @@ TEST_F(QtStrip, ShowsWhatReturnDoesAfterACrashUntilPlayRuns)
     load();
     if (forms().window().devicePixelRatioF() != 1)
         GTEST_SKIP() << "the reference strip is painted at a scale of 1";
-    steer();
-    game.state.headx = 49;
-    tick();
+    crash();
     QCoreApplication::processEvents();
     const QString words = QString::fromUtf8("Game Over · Return: new game");
     EXPECT_EQ(shownStrip(), drawnStrip(shownStrip().size(), CaptionStrip().gameOverFont(), words));
@@ -320,9 +283,7 @@ TEST_F(QtStrip, EveryNewBoardStartsAtTheDesignSize)
     load();
     const QSize design = forms().window().size();
     const auto enlarge = [&] {
-        const int strip = design.height() - design.width();
-        forms().window().resize(550, 550 + strip);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !forms().resizePending(); }, 5000));
+        resizeTo(550, 550);
         ASSERT_EQ(forms().cell(0).width, 11);
     };
 

@@ -2,6 +2,8 @@
 // The game in a real Qt window: what it draws, where keys go, the timer, reloads.
 #include "QtGame.h"
 
+#include "tests/LastMeal.h"
+
 #include "forms/colours.h"
 #include "forms/keycodes.h"
 #include "qt/colour.h"
@@ -9,7 +11,9 @@
 #include <QApplication>
 #include <QSignalSpy>
 
-#include <cmath>
+#include <algorithm>
+#include <cstdlib>
+#include <iterator>
 
 #include <gtest/gtest.h>
 
@@ -72,11 +76,15 @@ TEST_F(QtGame, HeldKeyDoesNotHoldBackTheTick)
     random.pushRepeated(keep, 500);
     key(Qt::Key_Up);
     const auto before = game.state.score;
-    for (int i = 0; i < 20; ++i) { // faster than any tick, like a key's auto-repeat
-        QTest::keyPress(forms().window().windowHandle(), Qt::Key_Up);
-        QTest::qWait(20);
-    }
-    EXPECT_GT(game.state.score, before) << "the snake moved while the key was held";
+    // The key again at every turn of the event loop, faster than any tick, like a
+    // key's auto-repeat, until the snake has moved.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            QTest::keyPress(forms().window().windowHandle(), Qt::Key_Up);
+            return game.state.score > before;
+        },
+        waitLimit()))
+        << "the snake moved while the key was held";
 }
 
 // Switching to another window during play pauses exactly as P does; coming back
@@ -91,12 +99,12 @@ TEST_F(QtGame, LeavingTheWindowPausesPlay)
     QWidget other;
     other.show();
     other.activateWindow();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !forms().window().isActiveWindow(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !forms().window().isActiveWindow(); }, waitLimit()));
     EXPECT_EQ(forms().timerInterval(), 0);
     EXPECT_FALSE(harness.pushButton(Button::pause).isHidden());
 
     forms().window().activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&forms().window()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&forms().window(), waitLimit()));
     EXPECT_EQ(forms().timerInterval(), 0);
     key(Qt::Key_Space);
     EXPECT_EQ(forms().timerInterval(), 75);
@@ -108,7 +116,7 @@ TEST_F(QtGame, MinimisingPausesPlay)
     random.pushRepeated(keep, 500);
     key(Qt::Key_Right);
     forms().window().showMinimized();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return forms().timerInterval() == 0; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return forms().timerInterval() == 0; }, waitLimit()));
     EXPECT_FALSE(harness.pushButton(Button::pause).isHidden());
 }
 
@@ -118,12 +126,8 @@ TEST_F(QtGame, NewLevelReloadsTheBoardInPlace)
     QWidget& window = forms().window();
     const QPoint position = window.pos();
     game.state.direction = Direction::right;
-    game.state.progress = 4950;
-    random.push({keep});
-    random.pushCell(30, 30);
-    scriptLoad(random);
-    game.Timer1_Timer();
-    QTest::qWait(50);
+    eatTheLastMeal(game, random);
+    QCoreApplication::processEvents(); // whatever the reload left queued
 
     EXPECT_TRUE(random.exhausted());
     EXPECT_EQ(game.state.progress, 52);
@@ -136,22 +140,38 @@ TEST_F(QtGame, NewLevelReloadsTheBoardInPlace)
     EXPECT_EQ(colourAt({30, 30}), rgb(0, 0, 0)) << "the old board's bonus block is gone";
 }
 
+// The board's margins are read from the picture, where the walls begin and end on the
+// middle row and column: equal each side, to the pixel, within the client above the strip.
 TEST_F(QtGame, MaximisedWindowKeepsItsSizeAndCentresTheBoard)
 {
     load();
     QWidget& window = forms().window();
+    const QSize design = window.size();
     window.showMaximized();
-    QTest::qWait(300);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !forms().resizePending(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.size() != design && !forms().resizePending(); }, waitLimit()));
     ASSERT_TRUE(window.windowState() & Qt::WindowMaximized);
     const QSize screen = window.size();
     EXPECT_EQ(forms().scaleWidth(), screen.width());
+    const QSize client = forms().deviceClient();
     const int cellSize = static_cast<int>(forms().cell(0).width);
-    EXPECT_EQ(cellSize, std::min(screen.width(), screen.height()) / 50);
+    EXPECT_LE(50 * cellSize, std::min(client.width(), client.height())) << "the board fits";
+    EXPECT_GT(50 * (cellSize + 1), std::min(client.width(), client.height())) << "the next board would not";
+
     const QImage image = window.grab().toImage();
-    const int left = (screen.width() - 50 * cellSize) / 2;
-    const int top = (screen.height() - 50 * cellSize) / 2;
-    EXPECT_EQ(fromQColor(image.pixelColor(left + 1, top + 1)), colours::wall);
+    const auto wall = [&](int x, int y) { return fromQColor(image.pixelColor(x, y)) == colours::wall; };
+    int left = 0, right = client.width() - 1, top = 0, bottom = client.height() - 1;
+    while (left < right && !wall(left, client.height() / 2))
+        ++left;
+    while (right > left && !wall(right, client.height() / 2))
+        --right;
+    while (top < bottom && !wall(client.width() / 2, top))
+        ++top;
+    while (bottom > top && !wall(client.width() / 2, bottom))
+        --bottom;
+    EXPECT_EQ(right - left + 1, 50 * cellSize);
+    EXPECT_EQ(bottom - top + 1, 50 * cellSize);
+    EXPECT_LE(std::abs(left - (client.width() - 1 - right)), 1) << left << " px of black on the left";
+    EXPECT_LE(std::abs(top - (client.height() - 1 - bottom)), 1) << top << " px of black at the top";
 }
 
 // A client between two boards, more than half a device pixel a cell over the smaller
@@ -160,14 +180,21 @@ TEST_F(QtGame, MaximisedWindowKeepsItsSizeAndCentresTheBoard)
 // client. Run again at a scale of 1.5 as well.
 TEST_F(QtGame, CellsRoundDownToTheBoardThatFits)
 {
+    // At 1, a client of 235 pixels, 4.7 a cell; at 1.5, 224 pixels, 336 device pixels,
+    // 6.72 a cell: either way the board of 4-pixel cells.
+    struct AtScale {
+        qreal dpr;
+        int client, board;
+    };
+    const AtScale scales[] = {{1, 235, 200}, {1.5, 224, 300}};
     load();
     const qreal dpr = forms().window().devicePixelRatioF();
-    const int pitch = static_cast<int>(4 * dpr);
-    const int board = 50 * pitch;
-    const int client = board + 35;
-    resizeTo(static_cast<int>(std::ceil(client / dpr)), static_cast<int>(std::ceil(client / dpr)));
+    const auto at = std::find_if(std::begin(scales), std::end(scales), [&](const AtScale& s) { return s.dpr == dpr; });
+    ASSERT_NE(at, std::end(scales)) << "no row for a scale of " << dpr;
+    const int board = at->board;
+    resizeTo(at->client, at->client);
 
-    EXPECT_EQ(forms().cell(0).width * dpr, pitch);
+    EXPECT_EQ(forms().cell(0).width, 4);
     ASSERT_EQ(forms().deviceClient(), QSize(board, board));
     const QImage image = forms().window().grab().toImage();
     ASSERT_EQ(image.width(), board);
