@@ -13,12 +13,8 @@ source "$(dirname "$0")/x11.sh"
 start_x
 dragged=0
 
-# The design board at each scale, and the window's foot: Qt sizes the window in
-# logical pixels, and of the heights 1 to 7 device pixels, 4 logical ones at 1.75, it
-# paints 6 as 5, so that a window 7 k + 6 pixels high there shows one row less. At the
-# other scales every height is painted whole.
+# The design board at each scale.
 declare -A smallest=([1]=200 [1.25]=250 [1.5]=300 [1.75]=350 [2]=400)
-hidden_row() { [[ $scale == 1.75 ]] && (($1 % 7 == 6)) && echo 1 || echo 0; }
 
 # The window's place and size, and its hints, as a line to compare; sets what
 # client_geometry sets.
@@ -58,7 +54,7 @@ $pitch deep, in $W x $WH at $X,$Y}"
         [[ $(geometry) == "$stopped" ]] || fail "$what: the window moved after the drag, from $stopped to $(geometry)"
     done
     # A client taller than the board keeps the strip at the window's foot.
-    local rows=$((WH - $(hidden_row "$WH") - board))
+    local rows=$((WH - $(hidden_rows "$WH") - board))
     ((top > 0 || strip == rows)) || fail "$what: a strip of $strip pixels under a board of $board in $WH, wanted $rows"
     # A row Qt cannot paint shows the window's own black, not whatever was there.
     local corner

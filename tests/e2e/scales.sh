@@ -23,17 +23,18 @@ declare -A cells=([0.5]=2 [0.75]=3 [1]=4 [1.25]=5 [1.5]=6 [1.75]=7 [2]=8 [2.25]=
 declare -A spare=([0.5]=0 [0.75]=0 [1]=0 [1.25]=0 [1.5]=0 [1.75]=2 [2]=0 [2.25]=2 [2.5]=3 [2.75]=3 [3]=3)
 
 # Checks the window and the board on screen for cells of $2 device pixels at the
-# scale $scale, with the strip under the board down to the window's foot, less $3
-# rows Qt does not paint there (none unless told). The client is exactly the board,
-# or with the scale's spare column beside it.
+# scale $scale, with the strip under the board down to the window's foot. The client
+# is exactly the board, with the scale's spare column beside it or any of the
+# widths given after the cell.
 expect_board() {
-    local what=$1 cell=$2 size=$(($2 * 50)) hidden=${3:-0}
+    local what=$1 cell=$2 size=$(($2 * 50)) bases=" ${*:3} "
+    [[ $bases != "  " ]] || bases=" ${spare[$scale]} "
     board_settled() {
         client_geometry
-        ((W == size + base_w && WH == size + base_h && base_w == spare[$scale]))
+        ((W == size + base_w && WH == size + base_h)) && [[ $bases == *" $base_w "* ]]
     }
     wait_for board_settled ||
-        fail "$what: window $W x $WH, hints $(size_hints), wanted a board of $size and ${spare[$scale]} beside it"
+        fail "$what: window $W x $WH, hints $(size_hints), wanted a board of $size and${bases% } beside it"
     ((inc_w == 50 && inc_h == 50 && base_h > 0)) ||
         fail "$what: size hints $(size_hints), wanted a base of the spare column by the strip and an increment of 50"
     # A window the window manager gave a board's size keeps it, and the board is laid
@@ -44,7 +45,7 @@ expect_board() {
     }
     wait_for board_drawn ||
         fail "$what: ${no_board:-board at $board_x,$board_y, $board_w x $board_h with walls $pitch deep; window at $X,$Y}"
-    local rows=$((WH - size - hidden))
+    local rows=$((WH - size - $(hidden_rows "$WH")))
     ((strip == rows && ink > 20)) || fail "$what: a strip of $strip pixels with $ink of text, wanted $rows"
     echo "$what: window $W x $WH, board $size x $size of $cell-pixel cells, strip $strip"
     checked=$((checked + 1))
@@ -77,11 +78,14 @@ for scale in 0.5 0.75 1 1.25 1.5 1.75 2 2.25 2.5 2.75 3; do
     start_game
     expect_board "scale $scale" "$cell"
     if [[ $scale == 1.75 ]]; then
-        # 410 steps down to a board of 8-pixel cells and the spare column; the window
-        # stays at that size, 440 high, 251.43 logical pixels, which Qt paints as 251,
-        # 439.25 device ones: 439.
+        # 410 steps down to a board of 8-pixel cells and the spare column. A window
+        # manager that steps the size by the hints keeps the first board's 2 beside
+        # it, and the window 440 high, 251.43 logical pixels, which Qt paints as 251,
+        # 439.25 device ones: 439. One that gives the window the size asked for has
+        # the game size it: 401 device pixels are 229.14 logical ones, rounded up to
+        # 230, 402.5 device ones, rounded to 403: 3 beside the board.
         xdotool windowsize "$window" 410 450
-        expect_board "a resize to 8-pixel cells at scale 1.75" 8 1
+        expect_board "a resize to 8-pixel cells at scale 1.75" 8 2 3
     fi
     if [[ $scale == 1 || $scale == 1.75 ]]; then
         shown=$board_w

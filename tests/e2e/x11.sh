@@ -287,6 +287,13 @@ wm_state() {
     xprop -id "$window" WM_STATE | sed -n 's/.*window state: //p'
 }
 
+# The device rows at the foot of a window $1 high at the scale $scale that Qt leaves
+# unpainted. It sizes the window in logical pixels, and at 1.75 paints 7 device
+# pixels as 4 logical ones, a height of 7 k + 6 as 7 k + 5. At the other scales the
+# tests meet, every height is painted whole: any at 0.5 to 2, and from 2.25 on those
+# of the windows Qt sized itself.
+hidden_rows() { [[ $scale == 1.75 ]] && (($1 % 7 == 6)) && echo 1 || echo 0; }
+
 # True once the score has gone up by at least $1 (3 unless told) since $base.
 climbed() { (($(score) >= base + ${1:-3})); }
 
