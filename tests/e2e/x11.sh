@@ -118,7 +118,7 @@ window_manager_ready() {
 start_bus() {
     local child
     export DBUS_SESSION_BUS_ADDRESS=$session_bus
-    for child in $(cat "/proc/$PPID/task/$PPID/children"); do
+    for child in $(<"/proc/$PPID/task/$PPID/children"); do
         [[ $(cat "/proc/$child/comm" 2>/dev/null) != dbus-daemon ]] || bus_pid=$child
     done
 }
