@@ -14,7 +14,7 @@ skip_for_missing() {
 # on a session bus of its own, as a desktop gives its programs: Qt asks it for the
 # desktop's portal and accessibility. dbus-run-session ends the bus with the script.
 # The daemon's own lines (as root in a container, that it cannot raise its file
-# limit) go to a log, shown should the script fail.
+# limit) go to a log, shown should the bus not start (status 127).
 if [[ -z ${E2E_SESSION_BUS:-} || $E2E_SESSION_BUS != "${DBUS_SESSION_BUS_ADDRESS:-}" ]]; then
     command -v dbus-run-session >/dev/null || skip_for_missing dbus-run-session
     mapfile -d '' -t invocation </proc/$$/cmdline
@@ -23,7 +23,7 @@ if [[ -z ${E2E_SESSION_BUS:-} || $E2E_SESSION_BUS != "${DBUS_SESSION_BUS_ADDRESS
     dbus-run-session --config-file="$(dirname "${BASH_SOURCE[0]}")/session-bus.conf" -- \
         bash -c 'export E2E_SESSION_BUS=$DBUS_SESSION_BUS_ADDRESS; exec "$@" 2>&3 3>&-' bash "${invocation[@]}" \
         3>&2 2>"$bus_log" || status=$?
-    ((status == 0 || status == 77)) || sed 's/^/  session bus: /' "$bus_log" >&2
+    ((status != 127)) || sed 's/^/  session bus: /' "$bus_log" >&2
     rm -f "$bus_log"
     exit "$status"
 fi
