@@ -11,13 +11,17 @@ skip_for_missing() {
 }
 
 # The script runs again, as it was started whatever arguments it has shifted since,
-# on a session bus of its own, as a desktop gives its programs: Qt asks it for the
-# desktop's portal and accessibility. dbus-run-session ends the bus with the script.
-# The daemon's own lines (as root in a container, that it cannot raise its file
-# limit) go to a log, shown should the bus not start (status 127).
+# and by its whole path (bash keeps it open as descriptor 255) whatever directory it
+# has changed to, on a session bus of its own, as a desktop gives its programs: Qt
+# asks it for the desktop's portal and accessibility. dbus-run-session ends the bus
+# with the script. The daemon's own lines (as root in a container, that it cannot
+# raise its file limit) go to a log, shown should the bus not start (status 127).
 if [[ -z ${E2E_SESSION_BUS:-} || $E2E_SESSION_BUS != "${DBUS_SESSION_BUS_ADDRESS:-}" ]]; then
     command -v dbus-run-session >/dev/null || skip_for_missing dbus-run-session
     mapfile -d '' -t invocation </proc/$$/cmdline
+    for word in "${!invocation[@]}"; do
+        [[ ${invocation[word]} != "$0" ]] || { invocation[word]=$(readlink -f /proc/$$/fd/255) && break; }
+    done
     bus_log=$(mktemp)
     status=0
     dbus-run-session --config-file="$(dirname "${BASH_SOURCE[0]}")/session-bus.conf" -- \
