@@ -39,7 +39,10 @@ xdotool windowactivate --sync "$window"
 steer Right || fail "the game did not take an arrow key: $(title)"
 kill "$wm_pid"
 wait "$wm_pid" || true
-sleep 0.5
+# The X server hands the window back to the root as the window manager goes, and
+# the game hears of it.
+on_root() { xwininfo -id "$window" -children 2>/dev/null | grep -q '^ *Parent window id: .*(the root window)'; }
+wait_for on_root || fail "the window was not handed back to the root window"
 kill -0 "$game_pid" 2>/dev/null || fail "the program died with the window manager"
 start_wm
 xdotool windowactivate --sync "$window"

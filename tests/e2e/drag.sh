@@ -13,10 +13,15 @@ source "$(dirname "$0")/x11.sh"
 start_x
 dragged=0
 
-geometry() { xwininfo -id "$window" | sed -n 's/^ *\(Absolute upper-left [XY]\|Width\|Height\): *//p' | tr '\n' ' '; }
+# The design board at each scale.
+declare -A smallest=([1]=200 [1.25]=250 [1.5]=300 [1.75]=350 [2]=400)
+
+# The window's place and size, and its hints, as a line to compare; sets what
+# client_geometry sets.
+geometry() { client_geometry && echo "$X,$Y $W x $WH, hints $base_w $base_h $inc_w $inc_h"; }
 
 # Drags the grip by $1, $2 pixels in steps of a tenth, and checks the window where
-# the drag left it, and again once the game has had time to lay the board out.
+# the drag left it, once the game has laid the board out in it and for a while after.
 drag_by() {
     local what="scale $scale, a drag by $1,$2" dx=$1 dy=$2 step
     client_geometry
@@ -24,30 +29,32 @@ drag_by() {
     xdotool mousemove "$grip_x" "$grip_y" mousedown 1
     for step in $(seq 1 10); do xdotool mousemove $((grip_x + dx * step / 10)) $((grip_y + dy * step / 10)); done
     xdotool mouseup 1
-    # A window manager ends the drag a moment after the button is let go; the game
-    # lays a size out only once it has held for 200 ms.
-    sleep 0.1
+    # The window manager lets go of the pointer once it has made the drag's last step;
+    # the game lays that size out once it has held for 200 ms.
+    drag_ended() { python3 "$(dirname "$0")/pointer_free.py"; }
+    wait_for drag_ended || fail "$what: the window manager still holds the pointer"
     local stopped
     stopped=$(geometry)
-    read -r base_w base_h _ <<<"$(size_hints)"
-    settled_on_grid "$smallest" ||
+    settled_on_grid "${smallest[$scale]}" ||
         fail "$what: stopped at $W x $WH, not whole boards over a base of $base_w x $base_h"
+    ((inc_w == 50 && inc_h == 50)) || fail "$what: the size hints became $base_w $base_h $inc_w $inc_h"
     local board=$BOARD left=$(((CW - BOARD) / 2)) top=$(((H - BOARD) / 2))
-    # Past the settling of a resize and the layout after it.
-    for _ in $(seq 10); do
-        sleep 0.1
-        [[ $(geometry) == "$stopped" ]] || fail "$what: the window moved after the drag, from $stopped to $(geometry)"
-    done
-    [[ $(size_hints) == "$base_w $base_h 50 50" ]] || fail "$what: the size hints became $(size_hints)"
     # A compositing window manager may show the new board on screen a moment later.
     board_shown() {
+        [[ $(geometry) == "$stopped" ]] || fail "$what: the window moved after the drag, from $stopped to $(geometry)"
         measure_board &&
             ((board_x == X + left && board_y == Y + top && board_w == board && board_h == board && pitch == board / 50))
     }
     wait_for board_shown || fail "$what: ${no_board:-the board is $board_w x $board_h at $board_x,$board_y with walls \
 $pitch deep, in $W x $WH at $X,$Y}"
+    # Nor once it is laid out: a check that nothing happens needs a stretch of time to
+    # watch.
+    for _ in $(seq 5); do
+        sleep 0.1
+        [[ $(geometry) == "$stopped" ]] || fail "$what: the window moved after the drag, from $stopped to $(geometry)"
+    done
     # A client taller than the board keeps the strip at the window's foot.
-    local rows=$(($(painted_pixels "$scale" "$WH") - board))
+    local rows=$((WH - $(hidden_rows "$WH") - board))
     ((top > 0 || strip == rows)) || fail "$what: a strip of $strip pixels under a board of $board in $WH, wanted $rows"
     # A row Qt cannot paint shows the window's own black, not whatever was there.
     local corner
@@ -61,8 +68,7 @@ for scale in 1 1.25 1.5 1.75 2; do
     export QT_SCALE_FACTOR=$scale
     start_game
     activate
-    smallest=$(awk "BEGIN { print 200 * $scale }")
-    design() { client_geometry && ((H == smallest)); }
+    design() { client_geometry && ((H == smallest[$scale])); }
     wait_for design || fail "scale $scale: the first board is $W x $H"
     drag_by 130 85
     drag_by -40 -110

@@ -66,7 +66,7 @@ start_game
 activate
 first=$(title)
 [[ $first == "Snake Game: 1 pts." ]] || fail "first caption was '$first'"
-wait_for design_size || fail "the first board is not 200 x 200: $(xwininfo -id "$window" | grep -E 'Width|Height')"
+wait_for design_size || fail "the first board is not 200 x 200: $W x $H"
 # The window carries the game's icon, for the window manager's title bar and task
 # list: one with the board's red walls (opaque 0xff0000), not a stand-in from Qt. The
 # game sets it just after asking for the window.

@@ -12,10 +12,7 @@ source "$(dirname "$0")/x11.sh"
 start_x
 unset QT_SCREEN_SCALE_FACTORS QT_FONT_DPI
 
-client_size() {
-    eval "$(xdotool getwindowgeometry --shell "$window")"
-    echo "${WIDTH}x$HEIGHT"
-}
+client_size() { client_geometry && echo "${W}x$WH"; }
 
 # After a start with $1: the window is $2, one line begins with $3, and the game
 # then plays and quits cleanly.

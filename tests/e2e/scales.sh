@@ -12,19 +12,31 @@ source "$(dirname "$0")/x11.sh"
 start_x
 checked=0
 
+# Each scale's cell in device pixels, and the device pixels the window keeps to the
+# right of the board. Qt sizes the window in logical pixels and cannot paint every
+# device size at 1.75, where 6 device pixels come out as 5, nor from 2.25 on, where 1
+# comes out as 0: there the window is a logical pixel wider than the board and its
+# spare column. At 1.75 that is 201 logical pixels, 351.75 device ones, rounded to
+# 352: 2 beside the board of 350; at 2.25, 452 (452.25) beside 450; at 2.5, 503
+# (502.5) beside 500; at 2.75, 553 (552.75) beside 550; at 3, 603 beside 600.
+declare -A cells=([0.5]=2 [0.75]=3 [1]=4 [1.25]=5 [1.5]=6 [1.75]=7 [2]=8 [2.25]=9 [2.5]=10 [2.75]=11 [3]=12)
+declare -A spare=([0.5]=0 [0.75]=0 [1]=0 [1.25]=0 [1.5]=0 [1.75]=2 [2]=0 [2.25]=2 [2.5]=3 [2.75]=3 [3]=3)
+
 # Checks the window and the board on screen for cells of $2 device pixels at the
-# scale $scale. The client is exactly the board, or at a scale where Qt cannot paint
-# every device size, a pixel to three wider.
+# scale $scale, with the strip under the board down to the window's foot. The client
+# is exactly the board, with the scale's spare column beside it or any of the
+# widths given after the cell.
 expect_board() {
-    local what=$1 cell=$2 size=$(($2 * 50)) spare
-    spare=$(spare_column "$scale")
+    local what=$1 cell=$2 size=$(($2 * 50)) bases=" ${*:3} "
+    [[ $bases != "  " ]] || bases=" ${spare[$scale]} "
     board_settled() {
-        client_and_hints
-        ((WIDTH == size + base_w && HEIGHT == size + base_h && base_w >= spare && base_w <= 3 * spare))
+        client_geometry
+        ((W == size + base_w && WH == size + base_h)) && [[ $bases == *" $base_w "* ]]
     }
-    wait_for board_settled || fail "$what: window $WIDTH x $HEIGHT, hints $(size_hints), wanted a board of $size"
+    wait_for board_settled ||
+        fail "$what: window $W x $WH, hints $(size_hints), wanted a board of $size and${bases% } beside it"
     ((inc_w == 50 && inc_h == 50 && base_h > 0)) ||
-        fail "$what: size hints $(size_hints), wanted a base of 0 by the strip and an increment of 50"
+        fail "$what: size hints $(size_hints), wanted a base of the spare column by the strip and an increment of 50"
     # A window the window manager gave a board's size keeps it, and the board is laid
     # out in it a moment later.
     board_drawn() {
@@ -33,17 +45,10 @@ expect_board() {
     }
     wait_for board_drawn ||
         fail "$what: ${no_board:-board at $board_x,$board_y, $board_w x $board_h with walls $pitch deep; window at $X,$Y}"
-    local rows=$(($(painted_pixels "$scale" "$HEIGHT") - size))
+    local rows=$((WH - size - $(hidden_rows "$WH")))
     ((strip == rows && ink > 20)) || fail "$what: a strip of $strip pixels with $ink of text, wanted $rows"
-    echo "$what: window $WIDTH x $HEIGHT, board $size x $size of $cell-pixel cells, strip $strip"
+    echo "$what: window $W x $WH, board $size x $size of $cell-pixel cells, strip $strip"
     checked=$((checked + 1))
-}
-
-client_and_hints() {
-    eval "$(xwininfo -id "$window" | sed -n -e 's/^ *Absolute upper-left X: *\(-\?[0-9]*\)$/X=\1/p' \
-        -e 's/^ *Absolute upper-left Y: *\(-\?[0-9]*\)$/Y=\1/p' -e 's/^ *Width: *\([0-9]*\)$/WIDTH=\1/p' \
-        -e 's/^ *Height: *\([0-9]*\)$/HEIGHT=\1/p')"
-    read -r base_w base_h inc_w inc_h <<<"$(size_hints)"
 }
 
 quit_game() {
@@ -61,26 +66,32 @@ new_game() {
     wait_for moving || fail "$1: play did not start: $(title)"
     crashed() { (($(score) == wall_crash_score)) && score_holds; }
     wait_for crashed || fail "$1: play did not stop at the wall: $(title)"
-    client_and_hints
-    xdotool mousemove --window "$window" $((WIDTH / 2)) $(((HEIGHT - base_h) / 2)) click 1
+    client_geometry
+    xdotool mousemove --window "$window" $((W / 2)) $((H / 2)) click 1
     restarted() { (($(score) == 1)); }
     wait_for restarted || fail "$1: Game Over did not start a new game: $(title)"
 }
 
 for scale in 0.5 0.75 1 1.25 1.5 1.75 2 2.25 2.5 2.75 3; do
     export QT_SCALE_FACTOR=$scale
-    cell=$(awk "BEGIN { print 4 * $scale }")
+    cell=${cells[$scale]}
     start_game
     expect_board "scale $scale" "$cell"
     if [[ $scale == 1.75 ]]; then
-        # 410 steps down to a board of 8-pixel cells and the spare column; the window
-        # stays at that size, 440 high, of which Qt paints 439.
+        # 410 steps down to a board of 8-pixel cells and the spare column. A window
+        # manager that steps the size by the hints keeps the first board's 2 beside
+        # it, and the window 440 high, 251.43 logical pixels, which Qt paints as 251,
+        # 439.25 device ones: 439. One that gives the window the size asked for has
+        # the game size it: 401 device pixels are 229.14 logical ones, rounded up to
+        # 230, 402.5 device ones, rounded to 403: 3 beside the board.
         xdotool windowsize "$window" 410 450
-        expect_board "a resize to 8-pixel cells at scale 1.75" 8
+        expect_board "a resize to 8-pixel cells at scale 1.75" 8 2 3
     fi
     if [[ $scale == 1 || $scale == 1.75 ]]; then
+        shown=$board_w
         xdotool windowsize "$window" 550 550
-        sleep 0.5
+        bigger() { measure_board && ((board_w > shown)); }
+        wait_for bigger || fail "scale $scale: a resize to 550 x 550 left a board of ${no_board:-$board_w}"
         new_game "scale $scale"
         expect_board "a new game at scale $scale" "$cell"
     fi
@@ -97,13 +108,14 @@ quit_game "screen scale 1.25"
 # (3 runs in about 20 here), with the resource still set: a matter for where the
 # scale comes from, not for the window's size, so these rounds run under the other
 # window managers only.
+declare -A dpi_scales=([96]=1 [120]=1.25 [144]=1.5 [168]=1.75 [192]=2)
 dpis=(96 120 144 168 192)
 [[ $window_manager == mutter ]] && dpis=()
 for dpi in "${dpis[@]}"; do
     echo "Xft.dpi: $dpi" | xrdb -nocpp -merge
-    scale=$(awk "BEGIN { print $dpi / 96 }")
+    scale=${dpi_scales[$dpi]}
     start_game
-    expect_board "Xft.dpi $dpi" $((dpi / 24))
+    expect_board "Xft.dpi $dpi" "${cells[$scale]}"
     quit_game "Xft.dpi $dpi"
 done
 # A window moved to a monitor of another scale lays its board out there again as a

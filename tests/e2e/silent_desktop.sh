@@ -24,10 +24,7 @@ start_silent() {
 # Waits up to ten seconds, the few the game may wait and the start around them, for
 # it to end with status 1 and one line that begins with $2.
 expect_one_line_and_1() {
-    for _ in $(seq 100); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
-    kill -0 "$game_pid" 2>/dev/null && fail "$1: the game still waits; $(game_state)"
-    status=0
-    wait "$game_pid" 2>/dev/null || status=$?
+    wait_for_exit "$1" 10
     ((status == 1)) || fail "$1: exit status $status, not 1"
     (($(wc -l <"$work/game.log") == 1)) && grep -q "^$2" "$work/game.log" ||
         fail "$1: not one line beginning '$2'"

@@ -42,8 +42,8 @@ for ((round = 0; round < rounds; round++)); do
         minimises=$((minimises + 1))
         ;;
     *)
-        eval "$(xdotool getwindowgeometry --shell "$window")"
-        xdotool mousemove --window "$window" $((RANDOM % WIDTH)) $((RANDOM % HEIGHT)) click 1
+        client_geometry
+        xdotool mousemove --window "$window" $((RANDOM % W)) $((RANDOM % WH)) click 1
         clicks=$((clicks + 1))
         ;;
     esac
@@ -51,7 +51,7 @@ for ((round = 0; round < rounds; round++)); do
 done
 
 xdotool windowactivate --sync "$window"
-wait_for settled_on_grid || fail "after the storm the window is $(xdotool getwindowgeometry "$window")"
+wait_for settled_on_grid || fail "after the storm the window is $W x $WH"
 # Still responsive: one more resize is laid out. The window manager steps a size
 # asked for down to whole cells of the board the storm left, so the first request may
 # land short of 400; from there, cells are small enough for the second to reach it.
@@ -61,7 +61,7 @@ is_400() { settled_on_grid && ((BOARD == 400)); }
 first_laid_out() { is_400 || (settled_on_grid && ((BOARD != before))); }
 wait_for first_laid_out || fail "the first of the last resizes was not laid out: $W x $H"
 xdotool windowsize "$window" 430 430
-wait_for is_400 || fail "the last resize was not laid out: $(xdotool getwindowgeometry "$window")"
+wait_for is_400 || fail "the last resize was not laid out: $W x $WH"
 
 xdotool key q
 expect_clean_exit q

@@ -18,7 +18,8 @@ mkdir -m 700 "$XDG_RUNTIME_DIR"
 unset QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS
 export QT_QPA_PLATFORM=wayland
 
-# Starts weston with the given backend on a socket of its own; sets weston_pid.
+# Starts weston with the given backend on a socket of its own; sets weston_pid, and
+# proto to its protocol log.
 start_weston() {
     export WAYLAND_DISPLAY=snake-$$-$1
     weston --backend="$1-backend.so" --use-pixman --debug --socket="$WAYLAND_DISPLAY" --width=640 --height=480 \
@@ -27,17 +28,20 @@ start_weston() {
     pids+=("$weston_pid")
     socket_ready() { [[ -S $XDG_RUNTIME_DIR/$WAYLAND_DISPLAY ]]; }
     wait_for socket_ready || fail "weston's $1 backend did not start: $(tail -3 "$work/weston-$1.log")"
-    # Every request the clients make, to see what the game asks of the compositor.
-    weston-debug proto >"$work/proto-$1.log" 2>&1 &
+    # Every request the clients make, to see what the game asks of the compositor;
+    # once subscribed, weston-debug lets go of the debug interface, which the stream
+    # shows.
+    proto=$work/proto-$1.log
+    weston-debug proto >"$proto" 2>&1 &
     pids+=($!)
-    sleep 0.2
+    subscribed() { grep -qs 'rq weston_debug_v1@[0-9]*\.destroy()' "$proto"; }
+    wait_for subscribed || fail "weston-debug did not subscribe to weston's $1 protocol log"
 }
 
 start_wayland_game() {
     "$game" --seed "$seed" >"$work/game.log" 2>&1 &
     game_pid=$!
     pids+=("$game_pid")
-    proto=$work/proto-$1.log
     titled() { grep -q 'set_title("Snake Game: 1 pts.")' "$proto"; }
     wait_for titled || fail "no game window on weston's $1 backend"
 }
@@ -72,16 +76,13 @@ compositor=$(compositor_window)
 start_wayland_game x11
 xdotool windowactivate --sync "$compositor"
 xdotool mousemove --window "$compositor" 320 240
-sleep 0.5
 # Weston gives the new window the keyboard once it has mapped it; until then a key
-# goes nowhere, so it is pressed again.
+# goes nowhere.
+has_keyboard() { grep -q 'ev wl_keyboard@[0-9]*\.enter(' "$proto"; }
+wait_for has_keyboard || fail "weston did not give the game the keyboard"
+xdotool key --clearmodifiers Right
 playing() { grep -qE 'set_title\("Snake Game: ([6-9]|[1-9][0-9]+) pts' "$proto"; }
-for _ in $(seq 10); do
-    xdotool key --clearmodifiers Right
-    sleep 0.5
-    playing && break
-done
-playing || fail "the arrow key did not reach the game through weston"
+wait_for playing || fail "the arrow key did not reach the game through weston"
 # Play repaints the cells that changed, not the whole window: areas of a cell or
 # two, beside Qt's title bar, which it redraws for every new caption.
 sizes=$(grep -o 'damage_buffer([0-9, ]*)' "$proto" | tr -d 'a-z_()' | awk -F', ' '{ print $3, $4 }')
@@ -95,9 +96,7 @@ small=$(awk '$1 <= 20 && $2 <= 20' <<<"$sizes" | wc -l)
 q_passed_on() { grep -q 'ev wl_keyboard@[0-9]*\.key([0-9]*, [0-9]*, 16, 1)' "$proto"; }
 xdotool key --clearmodifiers q
 wait_for q_passed_on || fail "weston did not pass q on to the game"
-ended() { ! kill -0 "$game_pid" 2>/dev/null; }
-for _ in $(seq 6); do wait_for ended && break; done
-if ! ended; then
+if ! wait_up_to 30 game_ended; then
     command -v gdb >/dev/null &&
         gdb -p "$game_pid" -batch -ex 'thread apply all bt 12' 2>/dev/null | grep -E '^(#|Thread)' >&2
     fail "the game took q but did not end"

@@ -226,9 +226,9 @@ sway)
     climbing() { (($(sway_score) > 3)); }
     wait_for climbing || fail "the arrow key did not start play in sway: $name"
     wtype -s 300 p
-    before=$(sway_score)
-    sleep 0.5
-    [[ $(sway_score) == "$before" ]] || fail "P did not pause play in sway"
+    # Once P has reached the game the score holds, while the snake has room to run.
+    held() { before=$(sway_score) && sleep 0.5 && [[ $(sway_score) == "$before" ]]; }
+    wait_for held && ((before < wall_crash_score)) || fail "P did not pause play in sway"
     wtype -s 300 q
     wait_for_game_end "q"
     # Each wtype's keyboard may reach the game before wtype has given it a keymap,

@@ -2,6 +2,37 @@
 # Shared by the end-to-end scripts: an Xvfb display with openbox, the game in it,
 # and ways to read its caption and wait for it. Source it, then call start_x.
 
+# Without a tool the scripts cannot run: reported as a skip (status 77) on a
+# developer's machine, and as a failure under CI, where they must run.
+skip_for_missing() {
+    echo "missing: $* (scripts/install-deps --tests installs them)" >&2
+    [[ ${CI:-} == true ]] && exit 1
+    exit 77
+}
+
+# The script runs again, as it was started whatever arguments it has shifted since,
+# and by its whole path (bash keeps it open as descriptor 255) whatever directory it
+# has changed to, on a session bus of its own, as a desktop gives its programs: Qt
+# asks it for the desktop's portal and accessibility. dbus-run-session ends the bus
+# with the script. The daemon's own lines (as root in a container, that it cannot
+# raise its file limit) go to a log, shown should the bus not start (status 127).
+if [[ -z ${E2E_SESSION_BUS:-} || $E2E_SESSION_BUS != "${DBUS_SESSION_BUS_ADDRESS:-}" ]]; then
+    command -v dbus-run-session >/dev/null || skip_for_missing dbus-run-session
+    mapfile -d '' -t invocation </proc/$$/cmdline
+    for word in "${!invocation[@]}"; do
+        [[ ${invocation[word]} != "$0" ]] || { invocation[word]=$(readlink -f /proc/$$/fd/255) && break; }
+    done
+    bus_log=$(mktemp)
+    status=0
+    dbus-run-session --config-file="$(dirname "${BASH_SOURCE[0]}")/session-bus.conf" -- \
+        bash -c 'export E2E_SESSION_BUS=$DBUS_SESSION_BUS_ADDRESS; exec "$@" 2>&3 3>&-' bash "${invocation[@]}" \
+        3>&2 2>"$bus_log" || status=$?
+    ((status != 127)) || sed 's/^/  session bus: /' "$bus_log" >&2
+    rm -f "$bus_log"
+    exit "$status"
+fi
+session_bus=$DBUS_SESSION_BUS_ADDRESS
+
 work=$(mktemp -d)
 pids=()
 # Ends what is still running, but only this shell's own children: the number of a
@@ -26,31 +57,42 @@ fail() {
     exit 1
 }
 
-# Waits up to five seconds for a command to succeed, or under mutter fifteen: it
+# How much longer than on an idle machine a step may take here, in hundredths: one
+# and the load for each core the script may run on (taskset gives it fewer), at
+# most ten times, or $E2E_TIME_FACTOR times. Three times that under mutter: it
 # composites the screen itself, here with Mesa's software renderer, and on a busy
 # machine what is on screen may lag seconds behind the windows.
-wait_for() {
-    local tries=50
-    [[ $window_manager == mutter ]] && tries=150
-    for _ in $(seq "$tries"); do
-        if "$@"; then return 0; fi
-        sleep 0.1
-    done
-    return 1
+cores=$(nproc)
+time_factor() {
+    local load factor
+    if [[ -n ${E2E_TIME_FACTOR:-} ]]; then
+        factor=$((E2E_TIME_FACTOR * 100))
+    else
+        read -r load _ </proc/loadavg
+        factor=$((100 + 10#${load//[!0-9]/} / cores))
+        ((factor <= 1000)) || factor=1000
+    fi
+    [[ $window_manager == mutter ]] && factor=$((factor * 3))
+    echo "$factor"
 }
 
-# Without the X tools the scripts cannot run: reported as a skip (status 77) on a
-# developer's machine, and as a failure under CI, where they must run.
+# Waits for a command to succeed, for up to $1 seconds of an idle machine's time.
+wait_up_to() {
+    local end=$((${EPOCHREALTIME//[!0-9]/} + $1 * $(time_factor) * 10000))
+    shift
+    until "$@"; do
+        ((${EPOCHREALTIME//[!0-9]/} < end)) || return 1
+        sleep 0.1
+    done
+}
+wait_for() { wait_up_to 5 "$@"; }
+
 require_tools() {
     local tool missing=()
-    for tool in Xvfb "$window_manager" xdotool xprop xwininfo xdpyinfo dbus-daemon python3 "$@"; do
+    for tool in Xvfb "$window_manager" xdotool xprop xwininfo xdpyinfo python3 "$@"; do
         command -v "$tool" >/dev/null || missing+=("$tool")
     done
-    if ((${#missing[@]} > 0)); then
-        echo "missing: ${missing[*]} (scripts/install-deps --tests installs them)" >&2
-        [[ ${CI:-} == true ]] && exit 1
-        exit 77
-    fi
+    ((${#missing[@]} == 0)) || skip_for_missing "${missing[*]}"
     # GNOME has no X11 session from mutter 49 on (Debian testing): there is no such
     # desktop to test, in CI or anywhere else.
     if [[ $window_manager == mutter ]] && ! mutter --help 2>&1 | grep -q -- --x11; then
@@ -75,31 +117,14 @@ window_manager_ready() {
     [[ -n $check ]] && xprop -id "$check" _NET_SUPPORTING_WM_CHECK >/dev/null 2>&1
 }
 
-# A session bus of the script's own, as a desktop gives its programs: Qt asks it for
-# the desktop's portal and accessibility. It starts no service, so nothing runs
-# behind the script's back. Sets bus_pid and DBUS_SESSION_BUS_ADDRESS.
+# Gives what the script starts from now on the script's session bus, and sets
+# bus_pid to its daemon, the other child of dbus-run-session.
 start_bus() {
-    cat >"$work/bus.conf" <<CONF
-<busconfig>
-  <type>session</type>
-  <listen>unix:dir=$work</listen>
-  <auth>EXTERNAL</auth>
-  <policy context="default">
-    <allow send_destination="*" eavesdrop="true"/>
-    <allow eavesdrop="true"/>
-    <allow own="*"/>
-  </policy>
-</busconfig>
-CONF
-    rm -f "$work/bus"
-    dbus-daemon --config-file="$work/bus.conf" --nofork --nopidfile --print-address=3 3>"$work/bus" \
-        >"$work/dbus.log" 2>&1 &
-    bus_pid=$!
-    pids+=($!)
-    bus_known() { [[ -s $work/bus ]]; }
-    wait_for bus_known || fail "dbus-daemon did not start: $(cat "$work/dbus.log")"
-    DBUS_SESSION_BUS_ADDRESS=$(head -1 "$work/bus")
-    export DBUS_SESSION_BUS_ADDRESS
+    local child
+    export DBUS_SESSION_BUS_ADDRESS=$session_bus
+    for child in $(<"/proc/$PPID/task/$PPID/children"); do
+        [[ $(cat "/proc/$child/comm" 2>/dev/null) != dbus-daemon ]] || bus_pid=$child
+    done
 }
 
 # Xvfb picks a free display itself, so several of these scripts can run at once.
@@ -117,7 +142,10 @@ start_x() {
     unset DBUS_SESSION_BUS_ADDRESS
     if $bus; then start_bus; fi
     rm -f "$work/display" # a display started before must not be taken for this one
-    Xvfb -displayfd 3 -screen 0 "${x_screen:-1280x1024x24}" -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+    # Without -noreset the server starts afresh each time its last client leaves,
+    # and turns away those that come meanwhile.
+    Xvfb -displayfd 3 -noreset -screen 0 "${x_screen:-1280x1024x24}" -nolisten tcp 3>"$work/display" \
+        >"$work/xvfb.log" 2>&1 &
     xvfb_pid=$!
     pids+=($!)
     display_known() { [[ -s $work/display ]]; }
@@ -128,9 +156,7 @@ start_x() {
     unset QT_QPA_PLATFORM QT_SCALE_FACTOR
     wait_for xdpyinfo >/dev/null 2>"$work/xdpyinfo.log" ||
         fail "Xvfb does not answer on $DISPLAY: $(tail -1 "$work/xdpyinfo.log") $(cat "$work/xvfb.log")"
-    # Started beside other servers, Xvfb may still turn a client away for a moment
-    # after it first answers; the window manager's start gives it that moment.
-    if $wm; then start_wm; else sleep 1; fi
+    if $wm; then start_wm; fi
 }
 
 # Starts the window manager and waits until it manages windows; sets wm_pid. On a
@@ -208,19 +234,20 @@ start_game() {
     window=$(find_window)
 }
 
-# The client's place on the screen and its size: sets X, Y, W and H, the window's
-# whole height in WH, and the client's width less the size hints' base in CW. Under
-# the client the window may keep a strip of its own, which it gives the window
-# manager as the height of the base; the base's width is the spare column of a scale
-# Qt cannot paint every device size at.
+# The window's place on the screen, its size and its size hints, read from the X
+# server: sets X, Y, the window's width W and its whole height WH, and the hints'
+# base_w, base_h, inc_w and inc_h (0 for none), all in device pixels; and the client
+# less the base, CW wide and H high. Under the client the window may keep a strip of
+# its own, which it gives the window manager as the height of the base; the base's
+# width is the spare column of a scale Qt cannot paint every device size at.
 client_geometry() {
-    eval "$(xwininfo -id "$window" | sed -n \
+    X=0 Y=0 W=0 WH=0 base_w=0 base_h=0 inc_w=0 inc_h=0
+    eval "$({ xwininfo -id "$window" && xprop -id "$window" WM_NORMAL_HINTS; } 2>/dev/null | sed -n \
         -e 's/^ *Absolute upper-left X: *\(-\?[0-9]*\)$/X=\1/p' -e 's/^ *Absolute upper-left Y: *\(-\?[0-9]*\)$/Y=\1/p' \
-        -e 's/^ *Width: *\([0-9]*\)$/W=\1/p' -e 's/^ *Height: *\([0-9]*\)$/WH=\1/p')"
-    local base_w=0 base_h=0
-    read -r base_w base_h <<<"$(xprop -id "$window" WM_NORMAL_HINTS |
-        sed -n 's/.*base size: \([0-9]*\) by \([0-9]*\)$/\1 \2/p')"
-    H=$((WH - ${base_h:-0})) CW=$((W - ${base_w:-0}))
+        -e 's/^ *Width: *\([0-9]*\)$/W=\1/p' -e 's/^ *Height: *\([0-9]*\)$/WH=\1/p' \
+        -e 's/.*base size: \([0-9]*\) by \([0-9]*\)$/base_w=\1 base_h=\2/p' \
+        -e 's/.*resize increment: \([0-9]*\) by \([0-9]*\)$/inc_w=\1 inc_h=\2/p')"
+    H=$((WH - base_h)) CW=$((W - base_w))
 }
 
 # A left click at a point of the client, where a player's mouse would be.
@@ -257,14 +284,19 @@ pause_point() { echo 27 64; }
 gameover_point() { client_geometry; echo $((W / 2 - 32)) $((H / 2)); }
 
 # The resize step the window asks the window manager for, as "WIDTH HEIGHT".
-size_increment() {
-    xprop -id "$window" WM_NORMAL_HINTS | sed -n 's/.*resize increment: \([0-9]*\) by \([0-9]*\)$/\1 \2/p'
-}
+size_increment() { client_geometry && echo "$inc_w $inc_h"; }
 
 # The window manager's state for the window: Normal or Iconic.
 wm_state() {
     xprop -id "$window" WM_STATE | sed -n 's/.*window state: //p'
 }
+
+# The device rows at the foot of a window $1 high at the scale $scale that Qt leaves
+# unpainted. It sizes the window in logical pixels, and at 1.75 paints 7 device
+# pixels as 4 logical ones, a height of 7 k + 6 as 7 k + 5. At the other scales the
+# tests meet, every height is painted whole: any at 0.5 to 2, and from 2.25 on those
+# of the windows Qt sized itself.
+hidden_rows() { [[ $scale == 1.75 ]] && (($1 % 7 == 6)) && echo 1 || echo 0; }
 
 # True once the score has gone up by at least $1 (3 unless told) since $base.
 climbed() { (($(score) >= base + ${1:-3})); }
@@ -288,10 +320,11 @@ settled_on_grid() {
     ((CW % 50 == 0 && H % 50 == 0 && BOARD >= ${1:-200}))
 }
 
-# Waits up to five seconds for the game to end, and sets its exit status.
+# Waits for the game to end, for up to $2 seconds (5 unless told), and sets its exit
+# status.
+game_ended() { ! kill -0 "$game_pid" 2>/dev/null; }
 wait_for_exit() {
-    for _ in $(seq 50); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
-    kill -0 "$game_pid" 2>/dev/null && fail "$1 did not end the program"
+    wait_up_to "${2:-5}" game_ended || fail "$1 did not end the program; $(game_state)"
     status=0
     wait "$game_pid" 2>/dev/null || status=$?
 }
@@ -335,12 +368,7 @@ steer() {
 }
 
 # The window's size hints, as "BASE_W BASE_H INC_W INC_H" in device pixels.
-size_hints() {
-    local hints
-    hints=$(xprop -id "$window" WM_NORMAL_HINTS)
-    echo "$(sed -n 's/.*base size: \([0-9]*\) by \([0-9]*\)$/\1 \2/p' <<<"$hints")" \
-        "$(sed -n 's/.*resize increment: \([0-9]*\) by \([0-9]*\)$/\1 \2/p' <<<"$hints")"
-}
+size_hints() { client_geometry && echo "$base_w $base_h $inc_w $inc_h"; }
 
 # The board as a picture of the screen shows it, read by board_picture at $picture:
 # sets board_x, board_y, board_w, board_h, pitch, strip and ink. With no board on the
@@ -352,8 +380,7 @@ size_hints() {
 measure_board() {
     local line left=0 top=0
     if [[ $window_manager == mutter ]]; then
-        read -r left top <<<"$(xwininfo -id "$window" | sed -n 's/^ *Absolute upper-left [XY]: *\(-\?[0-9]*\)$/\1/p' |
-            tr '\n' ' ')"
+        read -r left top <<<"$(client_geometry && echo "$X $Y")"
         line=$(python3 "$(dirname "${BASH_SOURCE[0]}")/cells.py" "$window" --ppm "$work/window.ppm" 2>&1 &&
             QT_QPA_PLATFORM=offscreen "$picture" "$work/window.ppm" 2>"$work/picture.log")
     else
@@ -365,17 +392,4 @@ measure_board() {
     no_board=
     read -r _ board_x board_y board_w board_h _ pitch _ strip _ ink <<<"$line"
     board_x=$((board_x + left)) board_y=$((board_y + top))
-}
-
-# How many of a window's $2 device pixels Qt paints at a scale of $1: it sizes the
-# window in logical pixels, so at 1.75 a window 440 pixels high is painted as 439.
-painted_pixels() {
-    awk -v s="$1" -v d="$2" 'BEGIN { p = int(int(d / s + 0.5) * s + 0.5); print (p < d ? p : d) }'
-}
-
-# 1 at a scale where Qt cannot paint every device size, and the window keeps a
-# device pixel or two to the right of the board; 0 elsewhere.
-spare_column() {
-    awk -v s="$1" 'BEGIN { for (d = 1; d <= 200; d++) if (int(int(d / s + 0.5) * s + 0.5) < d) { print 1; exit }
-        print 0 }'
 }
