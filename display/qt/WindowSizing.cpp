@@ -90,23 +90,10 @@ int WindowSizing::stripPixels() const
     return rounded(board.stripHeight() * dpr());
 }
 
-// Qt sizes the window in logical pixels, and at some scales cannot paint every device
-// size: at 1.75 a window the window manager makes 300 device pixels wide is 171
-// logical pixels, painted as 299. There the window keeps a device pixel to the right
-// of the board, so every size a drag stops at shows the whole board; a row left over
-// at the bottom is cleared to the window's black background, under the strip.
-int WindowSizing::spareColumn() const
-{
-    const qreal ratio = dpr();
-    for (int device = 1; device <= 4 * cellsASide; ++device)
-        if (rounded(rounded(device / ratio) * ratio) < device)
-            return 1;
-    return 0;
-}
-
 // The window holds the client and the strip under it. Qt sizes it in logical pixels
 // and rounds them to device pixels; rounding up here makes sure both fit, and the size
-// hints' base takes up a pixel left over.
+// hints' base takes up a pixel left over. The design client is whole logical pixels
+// at every scale, so the first board fills its window exactly.
 QSize WindowSizing::windowSizeFor(QSize deviceClient) const
 {
     const qreal ratio = dpr();
@@ -115,7 +102,7 @@ QSize WindowSizing::windowSizeFor(QSize deviceClient) const
         const double size = std::ceil(device / ratio - 1e-6);
         return !(size > 0) ? 0 : size < QWIDGETSIZE_MAX ? static_cast<int>(size) : QWIDGETSIZE_MAX;
     };
-    return {logical(deviceClient.width() + spareColumn()), logical(deviceClient.height() + stripPixels())};
+    return {logical(deviceClient.width()), logical(deviceClient.height() + stripPixels())};
 }
 
 QSize WindowSizing::deviceSizeOf(QSize windowSize) const
@@ -124,12 +111,23 @@ QSize WindowSizing::deviceSizeOf(QSize windowSize) const
 }
 
 // The window less the base: the strip, and the pixels Qt's rounding leaves over.
-QSize WindowSizing::realClient() const
+QSize WindowSizing::givenClient() const
 {
     QSize device = x11WindowSize(window);
     if (device.isEmpty())
         device = deviceSizeOf(window.size());
     return (device - base).expandedTo({0, 0});
+}
+
+// Qt sizes the window in logical pixels, and at some scales cannot paint all of a
+// window the window manager sized in device pixels: at 1.75 one 650 device pixels
+// wide is 371 logical pixels, painted as 649. The board is laid out in the columns Qt
+// paints, the largest whole one centred there, and the column beyond is cleared to
+// the window's black background, as a row left over at the bottom is, under the strip.
+QSize WindowSizing::realClient() const
+{
+    const QSize given = givenClient();
+    return {std::min(given.width(), deviceSizeOf(window.size()).width()), given.height()};
 }
 
 // Whole steps from the base, and no smaller than the design board: a size the window
@@ -255,9 +253,9 @@ void WindowSizing::settleResize()
     const QSize real = window.size();
     if (real == windowSizeFor(client) || real.isEmpty())
         return;
-    const QSize given = realClient();
-    holdSize = answerPending || onWayland() || allowedByHints(given);
-    setClient(holdSize ? given : given.expandedTo(designClient()));
+    holdSize = answerPending || onWayland() || allowedByHints(givenClient());
+    const QSize painted = realClient();
+    setClient(holdSize ? painted : painted.expandedTo(designClient()));
     answerPending = false;
     layingOut = true;
     clientMoved = false;

@@ -46,9 +46,9 @@ public:
 private:
     QSize designClient() const;
     int stripPixels() const;
-    int spareColumn() const;
     QSize windowSizeFor(QSize deviceClient) const;
     QSize deviceSizeOf(QSize windowSize) const;
+    QSize givenClient() const;
     QSize realClient() const;
     bool allowedByHints(QSize deviceClient) const;
     bool fillsScreen() const;

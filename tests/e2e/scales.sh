@@ -13,14 +13,15 @@ start_x
 checked=0
 
 # Checks the window and the board on screen for cells of $2 device pixels at the
-# scale $scale. The client is exactly the board, or at a scale where Qt cannot paint
-# every device size, a pixel to three wider.
+# scale $scale. The client is exactly the board: the first board fills its window's
+# width at every scale. A window the game asked for in logical pixels, where the
+# board is not whole ones, may keep what Qt's rounding leaves over to its right.
 expect_board() {
-    local what=$1 cell=$2 size=$(($2 * 50)) spare
-    spare=$(spare_column "$scale")
+    local what=$1 cell=$2 size=$(($2 * 50)) leftover
+    leftover=$(leftover_columns "$size")
     board_settled() {
         client_and_hints
-        ((WIDTH == size + base_w && HEIGHT == size + base_h && base_w >= spare && base_w <= 3 * spare))
+        ((WIDTH == size + base_w && HEIGHT == size + base_h && (base_w == 0 || base_w == leftover)))
     }
     wait_for board_settled || fail "$what: window $WIDTH x $HEIGHT, hints $(size_hints), wanted a board of $size"
     ((inc_w == 50 && inc_h == 50 && base_h > 0)) ||
@@ -37,6 +38,36 @@ expect_board() {
     ((strip == rows && ink > 20)) || fail "$what: a strip of $strip pixels with $ink of text, wanted $rows"
     echo "$what: window $WIDTH x $HEIGHT, board $size x $size of $cell-pixel cells, strip $strip"
     checked=$((checked + 1))
+}
+
+# Checks a window the window manager stepped to a client of $2 device pixels a side,
+# of which Qt paints fewer columns: the window keeps its size, and the largest whole
+# board, of $3-pixel cells, is centred in the columns painted.
+expect_held_board() {
+    local what=$1 side=$2 cell=$3 board=$(($3 * 50)) painted left top
+    held() { client_and_hints && ((WIDTH == side + base_w && HEIGHT == side + base_h)); }
+    wait_for held || fail "$what: window $WIDTH x $HEIGHT, hints $(size_hints), wanted a client of $side"
+    painted=$(painted_pixels "$scale" "$WIDTH")
+    ((painted < side)) || fail "$what: Qt paints all $WIDTH columns at scale $scale; nothing is tested"
+    left=$(((painted - board) / 2)) top=$(((side - board) / 2))
+    board_drawn() {
+        measure_board || return 1
+        ((board_x == X + left && board_y == Y + top && board_w == board && board_h == board && pitch == cell))
+    }
+    wait_for board_drawn ||
+        fail "$what: ${no_board:-board at $board_x,$board_y, $board_w x $board_h with walls $pitch deep; window at $X,$Y}"
+    local before="$X $Y $WIDTH $HEIGHT"
+    sleep 0.5
+    client_and_hints
+    [[ "$X $Y $WIDTH $HEIGHT" == "$before" ]] || fail "$what: the window moved from $before to $X $Y $WIDTH $HEIGHT"
+    echo "$what: window $WIDTH x $HEIGHT, $painted columns painted, board $board x $board at $left,$top"
+    checked=$((checked + 1))
+}
+
+# The device pixels to the right of a client $1 wide in the smallest window of whole
+# logical pixels at the scale $scale that holds it.
+leftover_columns() {
+    awk -v s="$scale" -v d="$1" 'BEGIN { l = int(d / s - 1e-6); if (l < d / s - 1e-6) l++; print int(l * s + 0.5) - d }'
 }
 
 client_and_hints() {
@@ -73,16 +104,27 @@ for scale in 0.5 0.75 1 1.25 1.5 1.75 2 2.25 2.5 2.75 3; do
     start_game
     expect_board "scale $scale" "$cell"
     if [[ $scale == 1.75 ]]; then
-        # 410 steps down to a board of 8-pixel cells and the spare column; the window
-        # stays at that size, 440 high, of which Qt paints 439.
+        # 410 steps down to a board of 8-pixel cells, 400 wide or, where the window
+        # manager does not step a program's resize, 401 as the game asks for it.
         xdotool windowsize "$window" 410 450
         expect_board "a resize to 8-pixel cells at scale 1.75" 8
+        steps_programs=$((WIDTH == 400))
     fi
     if [[ $scale == 1 || $scale == 1.75 ]]; then
         xdotool windowsize "$window" 550 550
         sleep 0.5
         new_game "scale $scale"
         expect_board "a new game at scale $scale" "$cell"
+    fi
+    if [[ $scale == 1.75 ]]; then
+        # From the design board's base of nothing, 660 steps down to 650, which Qt
+        # paints as 649 columns; unstepped, the game asks for 651 round a board of 650.
+        xdotool windowsize "$window" 660 700
+        if ((steps_programs)); then
+            expect_held_board "a resize to 650 at scale 1.75" 650 12
+        else
+            expect_board "a resize to 13-pixel cells at scale 1.75" 13
+        fi
     fi
     quit_game "scale $scale"
 done

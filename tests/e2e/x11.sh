@@ -211,8 +211,8 @@ start_game() {
 # The client's place on the screen and its size: sets X, Y, W and H, the window's
 # whole height in WH, and the client's width less the size hints' base in CW. Under
 # the client the window may keep a strip of its own, which it gives the window
-# manager as the height of the base; the base's width is the spare column of a scale
-# Qt cannot paint every device size at.
+# manager as the height of the base; the base's width is what Qt's rounding leaves
+# over to the right of the board.
 client_geometry() {
     eval "$(xwininfo -id "$window" | sed -n \
         -e 's/^ *Absolute upper-left X: *\(-\?[0-9]*\)$/X=\1/p' -e 's/^ *Absolute upper-left Y: *\(-\?[0-9]*\)$/Y=\1/p' \
@@ -371,11 +371,4 @@ measure_board() {
 # window in logical pixels, so at 1.75 a window 440 pixels high is painted as 439.
 painted_pixels() {
     awk -v s="$1" -v d="$2" 'BEGIN { p = int(int(d / s + 0.5) * s + 0.5); print (p < d ? p : d) }'
-}
-
-# 1 at a scale where Qt cannot paint every device size, and the window keeps a
-# device pixel or two to the right of the board; 0 elsewhere.
-spare_column() {
-    awk -v s="$1" 'BEGIN { for (d = 1; d <= 200; d++) if (int(int(d / s + 0.5) * s + 0.5) < d) { print 1; exit }
-        print 0 }'
 }
