@@ -163,6 +163,19 @@ void QtForms::show()
     }
 }
 
+// Queued, as a change of screen is: the window takes its size at the new scale
+// after it is told of it.
+void QtForms::scaleChanged()
+{
+    QMetaObject::invokeMethod(
+        win.get(),
+        [this] {
+            if (sizing.takesNewScaleAsNewBoard())
+                screenChanged();
+        },
+        Qt::QueuedConnection);
+}
+
 // A window moved to a monitor of another scale lays its board out again for it, as
 // a new board there is: whole cells of that scale's device pixels, the strip whole.
 void QtForms::screenChanged()

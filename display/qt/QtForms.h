@@ -49,6 +49,7 @@ private:
     void windowResized(QSize size) override;
     void windowLeft() override;
     void windowDestroyed() override { end(); }
+    void scaleChanged() override;
     void screenChanged();
 
     float cellSize(float requested) const override;

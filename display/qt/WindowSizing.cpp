@@ -102,7 +102,20 @@ QSize WindowSizing::windowSizeFor(QSize deviceClient) const
         const double size = std::ceil(device / ratio - 1e-6);
         return !(size > 0) ? 0 : size < QWIDGETSIZE_MAX ? static_cast<int>(size) : QWIDGETSIZE_MAX;
     };
-    return {logical(deviceClient.width()), logical(deviceClient.height() + stripPixels())};
+    return wholeAtQuarterScales({logical(deviceClient.width()), logical(deviceClient.height() + stripPixels())});
+}
+
+// A Wayland compositor shows a window at its scale from the window's logical size:
+// one that comes to no whole number of device pixels there, 222 high at 1.25, is
+// stretched to fit, and the strip's text and the board's edges blur. The scale may
+// arrive after the window's first size, and the compositor keeps that size, so
+// there each side is a multiple of 4 logical pixels: whole at 1.25, 1.5, 1.75 and 2.
+QSize WindowSizing::wholeAtQuarterScales(QSize logical) const
+{
+    if (!onWayland())
+        return logical;
+    const auto roundUp = [](int size) { return (size + 3) / 4 * 4; };
+    return {roundUp(logical.width()), roundUp(logical.height())};
 }
 
 QSize WindowSizing::deviceSizeOf(QSize windowSize) const
@@ -206,6 +219,7 @@ void WindowSizing::askFor(QSize wanted)
     if (onX11())
         window.setBaseSize(wanted);
     base = (deviceSizeOf(wanted) - client).expandedTo({0, 0});
+    asked = wanted;
     // Set first: the answer may come from inside resize(). A window already that size
     // gets no answer at all.
     answerPending = window.size() != wanted;
@@ -237,6 +251,14 @@ void WindowSizing::windowResized(QSize size)
         return;
     }
     settle.start();
+}
+
+bool WindowSizing::takesNewScaleAsNewBoard()
+{
+    if (window.size() == asked)
+        return true;
+    settle.start();
+    return false;
 }
 
 // A size the window manager stepped by the hints is kept, square or not, with the

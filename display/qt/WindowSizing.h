@@ -39,6 +39,10 @@ public:
     void updateSizeHints();
 
     void windowResized(QSize size);
+    // A new scale on the same screen: true for a window at the size the game asked
+    // for, to be laid out as a new board is; one sized by the compositor is laid out
+    // again once it settles.
+    bool takesNewScaleAsNewBoard();
     bool resizePending() const { return settle.isActive(); }
     // Nothing more is laid out.
     void stop();
@@ -47,6 +51,7 @@ private:
     QSize designClient() const;
     int stripPixels() const;
     QSize windowSizeFor(QSize deviceClient) const;
+    QSize wholeAtQuarterScales(QSize logical) const;
     QSize deviceSizeOf(QSize windowSize) const;
     QSize givenClient() const;
     QSize realClient() const;
@@ -65,6 +70,7 @@ private:
     QTimer settle;
     QSize client;               // the client the game lays out for, in device pixels
     QSize base;                 // the window around it, in the size hints
+    QSize asked;                // the window's size the game last asked for
     bool answerPending = false; // asked the window manager for a size, no answer yet
     bool holdSize = false;      // it answered with another size: keep that one
     bool layingOut = false;     // the game is laying a board out
