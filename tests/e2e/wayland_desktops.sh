@@ -4,13 +4,17 @@
 # weston's own test:
 #   sway      tiles the window: its title, the board whole, centred on black in the
 #             tile, the strip whole, arrows play, P pauses, q exits with status 0;
+#             at fractional scales of 1.25, 1.5 and 2, tiled and floating, the board
+#             whole and the buffer the window's own size in screen pixels;
 #   cage      a kiosk that maximises the window: the game answers with a buffer of
 #             the whole screen (cage takes no keys from a program, and its headless
 #             screen keeps showing its first frame, so neither is checked);
 #   kwin      (kwin_wayland --virtual) and
 #   mutter    (mutter --wayland --headless): no key can be sent to either, nor a
 #             picture taken, so what is read is the protocol the game speaks: its
-#             title and app id, and its first buffer, the design board and its strip.
+#             title and app id, and its first buffer, the design board and its strip;
+#             on KWin at fractional scales of 1.25, 1.5 and 2, the buffer the design
+#             board at that scale, for a window of whole screen pixels.
 # On all of them the game prints nothing of its own; its protocol log is kept apart.
 # Usage: wayland_desktops.sh PATH_TO_SNAKE PATH_TO_BOARD_PICTURE COMPOSITOR
 set -euo pipefail
