@@ -5,7 +5,8 @@
 #   sway      tiles the window: its title, the board whole, centred on black in the
 #             tile, the strip whole, arrows play, P pauses, q exits with status 0;
 #             at fractional scales of 1.25, 1.5 and 2, tiled and floating, the board
-#             whole and the buffer the window's own size in screen pixels;
+#             whole and the buffer the window's own size in screen pixels; floating,
+#             resized, full screen and back, paused in the scratchpad;
 #   cage      a kiosk that maximises the window: the game answers with a buffer of
 #             the whole screen (cage takes no keys from a program, and its headless
 #             screen keeps showing its first frame, so neither is checked);
@@ -302,6 +303,41 @@ sway)
     else
         echo "sway offers no fractional scale here: the rounds at 1.25, 1.5 and 2, tiled and floating, are left out"
     fi
+    # Floating, as the player may make it: resized by sway, the largest whole board
+    # centred in the size sway gives; full screen and back; hidden in the scratchpad,
+    # which takes the focus and pauses play, as minimising does elsewhere.
+    game_window='[app_id="org.example.snakegame"]'
+    sway_scale=1
+    sway_ipc output HEADLESS-1 resolution 1280x720 scale 1
+    sway_ipc "for_window $game_window floating enable"
+    start_logged_game
+    wait_for sway_window || fail "no floating window in sway"
+    own="$rect_w $rect_h"
+    sway_ipc "$game_window resize set 400 400"
+    resized() { shown && [[ "$rect_w $rect_h" != "$own" ]] && ((rect_w <= 400 && rect_h <= 400)); }
+    wait_for resized || fail "floating, resized to 400 x 400: the window is $rect_w x $rect_h, the board '$line'"
+    sway_ipc "$game_window fullscreen enable"
+    filled() { shown && ((rect_w == 1280 && rect_h == 720)); }
+    wait_for filled || fail "full screen: the window is $rect_w x $rect_h, the board '$line'"
+    sway_ipc "$game_window fullscreen disable"
+    wait_for resized || fail "back from full screen: the window is $rect_w x $rect_h, the board '$line'"
+    wtype -s 300 -k Right
+    wait_for climbing || fail "the arrow key did not start play in a floating window: $name"
+    sway_ipc "$game_window move scratchpad"
+    sleep 0.3
+    before=$(sway_score)
+    sleep 0.5
+    [[ $(sway_score) == "$before" ]] || fail "play went on in sway's scratchpad"
+    sway_ipc "$game_window scratchpad show"
+    sleep 0.5
+    [[ $(sway_score) == "$before" ]] || fail "play went on when the window came back from the scratchpad"
+    wtype -s 300 -k Right
+    resumed() { (($(sway_score) > before)); }
+    wait_for resumed || fail "a key did not resume play after the scratchpad"
+    wtype -s 300 q
+    wait_for_game_end "q in a floating window"
+    quiet "qt.qpa.wayland: unknown keymap format: 0"
+    echo "sway, floating: resized, full screen and back, each a whole board; paused in the scratchpad; quit"
     ;;
 cage)
     # Cage maximises: the game's next buffer fills the screen, and the board is laid
