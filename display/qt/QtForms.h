@@ -50,6 +50,7 @@ private:
     void windowLeft() override;
     void windowDestroyed() override { end(); }
     void scaleChanged() override;
+    bool scaleIsNew() const;
     void screenChanged();
 
     float cellSize(float requested) const override;
