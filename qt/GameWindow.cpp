@@ -25,6 +25,17 @@ void GameWindow::resizeEvent(QResizeEvent* event)
     events.windowResized(event->size());
 }
 
+// A Wayland compositor's fractional scale may reach the window after its board is
+// laid out, with no change of screen.
+bool GameWindow::event(QEvent* event)
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+    if (event->type() == QEvent::DevicePixelRatioChange)
+        events.scaleChanged();
+#endif
+    return QWidget::event(event);
+}
+
 void GameWindow::changeEvent(QEvent* event)
 {
     if ((event->type() == QEvent::WindowStateChange && isMinimized()) ||

@@ -11,6 +11,7 @@ public:
     virtual void windowResized(QSize size) = 0;
     virtual void windowLeft() = 0;
     virtual void windowDestroyed() = 0;
+    virtual void scaleChanged() = 0;
 
 protected:
     ~WindowEvents() = default;
@@ -24,6 +25,7 @@ public:
     explicit GameWindow(WindowEvents& events);
 
 protected:
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;

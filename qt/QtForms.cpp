@@ -172,11 +172,29 @@ void QtForms::show()
     }
 }
 
+// Queued, as a change of screen is: the window takes its size at the new scale
+// after it is told of it.
+void QtForms::scaleChanged()
+{
+    QMetaObject::invokeMethod(
+        win.get(),
+        [this] {
+            if (scaleIsNew() && sizing.takesNewScaleAsNewBoard())
+                screenChanged();
+        },
+        Qt::QueuedConnection);
+}
+
+bool QtForms::scaleIsNew() const
+{
+    return exists() && !hasEnded && sizing.dpr() != laidOutAt;
+}
+
 // A window moved to a monitor of another scale lays its board out again for it, as
 // a new board there is: whole cells of that scale's device pixels, the strip whole.
 void QtForms::screenChanged()
 {
-    if (!exists() || hasEnded || sizing.dpr() == laidOutAt)
+    if (!scaleIsNew())
         return;
     laidOutAt = sizing.dpr();
     sizing.startBoard();

@@ -50,6 +50,8 @@ private:
     void windowResized(QSize size) override;
     void windowLeft() override;
     void windowDestroyed() override { end(); }
+    void scaleChanged() override;
+    bool scaleIsNew() const;
     void screenChanged();
 
     void clientChanged(QSize deviceClient) override;

@@ -86,23 +86,10 @@ int WindowSizing::stripPixels() const
     return rounded(stripHeight * dpr());
 }
 
-// Qt sizes the window in logical pixels, and at some scales cannot paint every device
-// size: at 1.75 a window the window manager makes 300 device pixels wide is 171
-// logical pixels, painted as 299. There the window keeps a device pixel to the right
-// of the board, so every size a drag stops at shows the whole board; a row left over
-// at the bottom is cleared to the window's black background, under the strip.
-int WindowSizing::spareColumn() const
-{
-    const qreal ratio = dpr();
-    for (int device = 1; device <= 4 * boardSide; ++device)
-        if (rounded(rounded(device / ratio) * ratio) < device)
-            return 1;
-    return 0;
-}
-
 // The window holds the client and the strip under it. Qt sizes it in logical pixels
 // and rounds them to device pixels; rounding up here makes sure both fit, and the size
-// hints' base takes up a pixel left over.
+// hints' base takes up a pixel left over. The design client is whole logical pixels
+// at every scale, so the first board fills its window exactly.
 QSize WindowSizing::windowSizeFor(QSize deviceClient) const
 {
     const qreal ratio = dpr();
@@ -111,7 +98,20 @@ QSize WindowSizing::windowSizeFor(QSize deviceClient) const
         const double size = std::ceil(device / ratio - 1e-6);
         return !(size > 0) ? 0 : size < QWIDGETSIZE_MAX ? static_cast<int>(size) : QWIDGETSIZE_MAX;
     };
-    return {logical(deviceClient.width() + spareColumn()), logical(deviceClient.height() + stripPixels())};
+    return wholeAtQuarterScales({logical(deviceClient.width()), logical(deviceClient.height() + stripPixels())});
+}
+
+// A Wayland compositor shows a window at its scale from the window's logical size:
+// one that comes to no whole number of device pixels there, 222 high at 1.25, is
+// stretched to fit, and the strip's text and the board's edges blur. The scale may
+// arrive after the window's first size, and the compositor keeps that size, so
+// there each side is a multiple of 4 logical pixels: whole at 1.25, 1.5, 1.75 and 2.
+QSize WindowSizing::wholeAtQuarterScales(QSize logical) const
+{
+    if (!onWayland())
+        return logical;
+    const auto roundUp = [](int size) { return (size + 3) / 4 * 4; };
+    return {roundUp(logical.width()), roundUp(logical.height())};
 }
 
 QSize WindowSizing::deviceSizeOf(QSize windowSize) const
@@ -120,12 +120,23 @@ QSize WindowSizing::deviceSizeOf(QSize windowSize) const
 }
 
 // The window less the base: the strip, and the pixels Qt's rounding leaves over.
-QSize WindowSizing::realClient() const
+QSize WindowSizing::givenClient() const
 {
     QSize device = x11WindowSize(window);
     if (device.isEmpty())
         device = deviceSizeOf(window.size());
     return (device - base).expandedTo({0, 0});
+}
+
+// Qt sizes the window in logical pixels, and at some scales cannot paint all of a
+// window the window manager sized in device pixels: at 1.75 one 650 device pixels
+// wide is 371 logical pixels, painted as 649. The board is laid out in the columns Qt
+// paints, the largest whole one centred there, and the column beyond is cleared to
+// the window's black background, as a row left over at the bottom is, under the strip.
+QSize WindowSizing::realClient() const
+{
+    const QSize given = givenClient();
+    return {std::min(given.width(), deviceSizeOf(window.size()).width()), given.height()};
 }
 
 // Whole steps from the base, and no smaller than the design board: a size the window
@@ -212,6 +223,7 @@ void WindowSizing::askFor(QSize wanted)
     if (onX11())
         window.setBaseSize(wanted);
     base = (deviceSizeOf(wanted) - client).expandedTo({0, 0});
+    asked = wanted;
     // Set first: the answer may come from inside resize(). A window already that size
     // gets no answer at all.
     answerPending = window.size() != wanted;
@@ -245,6 +257,14 @@ void WindowSizing::windowResized(QSize size)
     settle.start();
 }
 
+bool WindowSizing::takesNewScaleAsNewBoard()
+{
+    if (window.size() == asked)
+        return true;
+    settle.start();
+    return false;
+}
+
 // A size the window manager stepped by the hints is kept, square or not, with the
 // largest whole board centred in it: asking for another would move the window after
 // the player let go of its frame. So is a size it answered a request with, rather
@@ -260,9 +280,9 @@ void WindowSizing::settleResize()
     const QSize real = window.size();
     if (real == windowSizeFor(client) || real.isEmpty())
         return;
-    const QSize given = realClient();
-    const bool keep = answerPending || onWayland() || allowedByHints(given);
-    setClient(keep ? given : given.expandedTo(designClient()));
+    const bool keep = answerPending || onWayland() || allowedByHints(givenClient());
+    const QSize painted = realClient();
+    setClient(keep ? painted : painted.expandedTo(designClient()));
     answerPending = false;
     const QSize laidOutFor = client;
     enter(keep ? Phase::keepingSize : Phase::layingOut);

@@ -48,6 +48,10 @@ public:
     void updateSizeHints();
 
     void windowResized(QSize size);
+    // A new scale on the same screen: true for a window at the size the game asked
+    // for, to be laid out as a new board is; one sized by the compositor is laid out
+    // again once it settles.
+    bool takesNewScaleAsNewBoard();
     bool resizePending() const { return settle.isActive(); }
     // Nothing more is laid out.
     void stop();
@@ -55,9 +59,10 @@ public:
 private:
     QSize designClient() const;
     int stripPixels() const;
-    int spareColumn() const;
     QSize windowSizeFor(QSize deviceClient) const;
+    QSize wholeAtQuarterScales(QSize logical) const;
     QSize deviceSizeOf(QSize windowSize) const;
+    QSize givenClient() const;
     QSize realClient() const;
     bool allowedByHints(QSize deviceClient) const;
     bool fillsScreen() const;
@@ -92,4 +97,5 @@ private:
     bool answerPending = false;
     QSize client; // the client the game lays out for, in device pixels
     QSize base;   // the window around it, in the size hints
+    QSize asked;  // the window's size the game last asked for
 };

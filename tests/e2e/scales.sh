@@ -12,23 +12,18 @@ source "$(dirname "$0")/x11.sh"
 start_x
 checked=0
 
-# Each scale's cell in device pixels, and the device pixels the window keeps to the
-# right of the board. Qt sizes the window in logical pixels and cannot paint every
-# device size at 1.75, where 6 device pixels come out as 5, nor from 2.25 on, where 1
-# comes out as 0: there the window is a logical pixel wider than the board and its
-# spare column. At 1.75 that is 201 logical pixels, 351.75 device ones, rounded to
-# 352: 2 beside the board of 350; at 2.25, 452 (452.25) beside 450; at 2.5, 503
-# (502.5) beside 500; at 2.75, 553 (552.75) beside 550; at 3, 603 beside 600.
+# Each scale's cell in device pixels. The first board's 200 logical pixels are whole
+# device pixels at every one of them, so the board fills its window's width.
 declare -A cells=([0.5]=2 [0.75]=3 [1]=4 [1.25]=5 [1.5]=6 [1.75]=7 [2]=8 [2.25]=9 [2.5]=10 [2.75]=11 [3]=12)
-declare -A spare=([0.5]=0 [0.75]=0 [1]=0 [1.25]=0 [1.5]=0 [1.75]=2 [2]=0 [2.25]=2 [2.5]=3 [2.75]=3 [3]=3)
 
 # Checks the window and the board on screen for cells of $2 device pixels at the
 # scale $scale, with the strip under the board down to the window's foot. The client
-# is exactly the board, with the scale's spare column beside it or any of the
-# widths given after the cell.
+# is exactly the board, with nothing beside it or any of the widths given after the
+# cell: a window the game asked for in logical pixels, where the board is not whole
+# ones, keeps what Qt's rounding leaves over to its right.
 expect_board() {
     local what=$1 cell=$2 size=$(($2 * 50)) bases=" ${*:3} "
-    [[ $bases != "  " ]] || bases=" ${spare[$scale]} "
+    [[ $bases != "  " ]] || bases=" 0 "
     board_settled() {
         client_geometry
         ((W == size + base_w && WH == size + base_h)) && [[ $bases == *" $base_w "* ]]
@@ -36,7 +31,7 @@ expect_board() {
     wait_for board_settled ||
         fail "$what: window $W x $WH, hints $(size_hints), wanted a board of $size and${bases% } beside it"
     ((inc_w == 50 && inc_h == 50 && base_h > 0)) ||
-        fail "$what: size hints $(size_hints), wanted a base of the spare column by the strip and an increment of 50"
+        fail "$what: size hints $(size_hints), wanted a base of what Qt leaves over by the strip and an increment of 50"
     # A window the window manager gave a board's size keeps it, and the board is laid
     # out in it a moment later.
     board_drawn() {
@@ -48,6 +43,28 @@ expect_board() {
     local rows=$((WH - size - $(hidden_rows "$WH")))
     ((strip == rows && ink > 20)) || fail "$what: a strip of $strip pixels with $ink of text, wanted $rows"
     echo "$what: window $W x $WH, board $size x $size of $cell-pixel cells, strip $strip"
+    checked=$((checked + 1))
+}
+
+# Checks a window the window manager stepped to a client of $2 device pixels a side,
+# of which Qt paints $4 columns: the window keeps its size, and the largest whole
+# board, of $3-pixel cells, is centred in the columns painted, nothing moving after.
+expect_held_board() {
+    local what=$1 side=$2 cell=$3 painted=$4 board=$(($3 * 50)) left top before
+    held() { client_geometry && ((W == side + base_w && WH == side + base_h)); }
+    wait_for held || fail "$what: window $W x $WH, hints $(size_hints), wanted a client of $side"
+    left=$(((painted - board) / 2)) top=$(((side - board) / 2))
+    board_drawn() {
+        measure_board || return 1
+        ((board_x == X + left && board_y == Y + top && board_w == board && board_h == board && pitch == cell))
+    }
+    wait_for board_drawn ||
+        fail "$what: ${no_board:-board at $board_x,$board_y, $board_w x $board_h with walls $pitch deep; window at $X,$Y}"
+    before="$X $Y $W $WH"
+    sleep 0.5
+    client_geometry
+    [[ "$X $Y $W $WH" == "$before" ]] || fail "$what: the window moved from $before to $X $Y $W $WH"
+    echo "$what: window $W x $WH, $painted columns painted, board $board x $board at $left,$top"
     checked=$((checked + 1))
 }
 
@@ -78,14 +95,14 @@ for scale in 0.5 0.75 1 1.25 1.5 1.75 2 2.25 2.5 2.75 3; do
     start_game
     expect_board "scale $scale" "$cell"
     if [[ $scale == 1.75 ]]; then
-        # 410 steps down to a board of 8-pixel cells and the spare column. A window
-        # manager that steps the size by the hints keeps the first board's 2 beside
-        # it, and the window 440 high, 251.43 logical pixels, which Qt paints as 251,
-        # 439.25 device ones: 439. One that gives the window the size asked for has
-        # the game size it: 401 device pixels are 229.14 logical ones, rounded up to
-        # 230, 402.5 device ones, rounded to 403: 3 beside the board.
+        # 410 steps down to a board of 8-pixel cells, 400 wide, and the window 440
+        # high, 251.43 logical pixels, which Qt paints as 251, 439.25 device ones:
+        # 439. A window manager that does not step a program's resize gives the size
+        # the game asks for: 400 device pixels are 228.57 logical ones, rounded up to
+        # 229, 400.75 device ones, rounded to 401: 1 beside the board.
         xdotool windowsize "$window" 410 450
-        expect_board "a resize to 8-pixel cells at scale 1.75" 8 2 3
+        expect_board "a resize to 8-pixel cells at scale 1.75" 8 0 1
+        steps_programs=$((W == 400))
     fi
     if [[ $scale == 1 || $scale == 1.75 ]]; then
         shown=$board_w
@@ -94,6 +111,18 @@ for scale in 0.5 0.75 1 1.25 1.5 1.75 2 2.25 2.5 2.75 3; do
         wait_for bigger || fail "scale $scale: a resize to 550 x 550 left a board of ${no_board:-$board_w}"
         new_game "scale $scale"
         expect_board "a new game at scale $scale" "$cell"
+    fi
+    if [[ $scale == 1.75 ]]; then
+        # From the design board's base of nothing, 660 steps down to 650, 371.43
+        # logical pixels, which Qt paints as 371, 649.25 device ones: 649 columns.
+        # Unstepped, the game asks for 372 logical pixels, 651 device ones, round a
+        # board of 650.
+        xdotool windowsize "$window" 660 700
+        if ((steps_programs)); then
+            expect_held_board "a resize to 650 at scale 1.75" 650 12 649
+        else
+            expect_board "a resize to 13-pixel cells at scale 1.75" 13 1
+        fi
     fi
     quit_game "scale $scale"
 done

@@ -4,13 +4,18 @@
 # weston's own test:
 #   sway      tiles the window: its title, the board whole, centred on black in the
 #             tile, the strip whole, arrows play, P pauses, q exits with status 0;
+#             at fractional scales of 1.25, 1.5 and 2, tiled and floating, the board
+#             whole and the buffer the window's own size in screen pixels; floating,
+#             resized, full screen and back, paused in the scratchpad;
 #   cage      a kiosk that maximises the window: the game answers with a buffer of
 #             the whole screen (cage takes no keys from a program, and its headless
 #             screen keeps showing its first frame, so neither is checked);
 #   kwin      (kwin_wayland --virtual) and
 #   mutter    (mutter --wayland --headless): no key can be sent to either, nor a
 #             picture taken, so what is read is the protocol the game speaks: its
-#             title and app id, and its first buffer, the design board and its strip.
+#             title and app id, and its first buffer, the design board and its strip;
+#             on KWin at fractional scales of 1.25, 1.5 and 2, the buffer the design
+#             board at that scale, for a window of whole screen pixels.
 # On all of them the game prints nothing of its own; its protocol log is kept apart.
 # Usage: wayland_desktops.sh PATH_TO_SNAKE PATH_TO_BOARD_PICTURE COMPOSITOR
 set -euo pipefail
@@ -98,8 +103,15 @@ start_compositor() {
         # The installed binary carries a file capability that a container may refuse
         # to run; a plain copy has none.
         cp /usr/bin/kwin_wayland "$work/kwin_wayland"
-        command=("$work/kwin_wayland" --virtual --width 1280 --height 720 --socket wayland-snake
-            --no-lockscreen --no-global-shortcuts)
+        # KWin 6 takes the output's scale from its own file, kept apart from the
+        # user's; its --scale only makes the screen larger.
+        mkdir -p "$work/kwin-config"
+        printf '[{"name": "outputs", "data": [{"connectorName": "Virtual-0", "scale": %s,
+            "mode": {"width": 1280, "height": 720, "refreshRate": 60000}}]},
+          {"name": "setups", "data": [{"lidClosed": false, "outputs": [{"enabled": true, "outputIndex": 0,
+            "position": {"x": 0, "y": 0}, "priority": 0}]}]}]\n' "$kwin_scale" >"$work/kwin-config/kwinoutputconfig.json"
+        command=(env XDG_CONFIG_HOME="$work/kwin-config" "$work/kwin_wayland" --virtual --width 1280 --height 720
+            --socket wayland-snake --no-lockscreen --no-global-shortcuts)
         ;;
     mutter)
         command=(mutter --wayland --headless --no-x11 --virtual-monitor 1280x720 --wayland-display wayland-snake)
@@ -124,7 +136,8 @@ start_compositor() {
 }
 
 # The game's window as sway has it, inside its border, in the screen's pixels at the
-# output's scale $sway_scale: sets name, rect_x, rect_y, rect_w and rect_h.
+# output's scale $sway_scale: sets name, rect_x, rect_y, rect_w and rect_h, and
+# rect_whole to 1 where its size is a whole number of screen pixels.
 sway_scale=1
 sway_window() {
     local line
@@ -135,13 +148,15 @@ def walk(node):
     if node.get("app_id") == "org.example.snakegame":
         r, w = node["rect"], node["window_rect"]
         box = [r["x"] + w["x"], r["y"] + w["y"], w["width"], w["height"]]
-        print(*[round(v * scale) for v in box], node["name"])
+        whole = all(abs(v * scale - round(v * scale)) < 1e-6 for v in box[2:])
+        print(*[round(v * scale) for v in box], int(whole), node["name"])
     for child in node.get("nodes", []) + node.get("floating_nodes", []):
         walk(child)
 walk(json.load(sys.stdin))' "$sway_scale")
     [[ -n $line ]] || return 1
-    read -r rect_x rect_y rect_w rect_h name <<<"$line"
+    read -r rect_x rect_y rect_w rect_h rect_whole name <<<"$line"
 }
+sway_ipc() { swaymsg -s "$(ls "$compositor_runtime"/sway-ipc.*.sock)" "$@" >/dev/null; }
 sway_score() { sway_window && sed -n 's/^Snake Game: \([0-9]*\) pts\.$/\1/p' <<<"$name"; }
 
 # The colour of one pixel of a picture in grim's PPM, as RRGGBB.
@@ -183,6 +198,7 @@ start_logged_game() {
     wait_for titled || fail "no game window with the caption on $compositor; $(game_state)"
 }
 
+kwin_scale=1
 start_compositor
 start_logged_game
 protocol | grep -q -- '-> xdg_toplevel[@#][0-9]*\.set_app_id("org.example\.snakegame")' ||
@@ -235,29 +251,93 @@ sway)
     # and Qt says so; a player's keyboard always has one.
     quiet "qt.qpa.wayland: unknown keymap format: 0"
     echo "sway: a board of $pitch-pixel cells centred in a tile of $rect_w x $rect_h on black; played, paused, quit"
-    # At a fractional scale, where sway offers it (wp-fractional-scale-v1) and Qt
-    # takes it up: the board's cells are whole screen pixels, its walls one cell deep
-    # and pure red all round, centred on black.
+    # At fractional scales, where sway offers them (wp-fractional-scale-v1) and Qt
+    # takes them up: the board's cells are whole screen pixels, its walls one cell
+    # deep and pure red all round, centred on black, and the game's buffer is the
+    # tile's own size in screen pixels, shown as it was drawn, not resampled.
     if protocol | grep -q 'global([0-9]*, "wp_fractional_scale_manager_v1"'; then
-        # A border of 4 and no title bar, 5 screen pixels each: sway's title bar of 25
-        # would put the window's foot between screen pixels, and sway would stretch
-        # it by one.
-        swaymsg -s "$(ls "$compositor_runtime"/sway-ipc.*.sock)" output HEADLESS-1 scale 1.25 >/dev/null
-        swaymsg -s "$(ls "$compositor_runtime"/sway-ipc.*.sock)" default_border pixel 4 >/dev/null
-        sway_scale=1.25
-        start_logged_game
-        wait_for shown || fail "at 1.25, in sway's tile $rect_w x $rect_h at $rect_x,$rect_y the board is '$line'"
-        beside=$(pixel "$work/screen.ppm" $(((rect_x + board_x) / 2)) $((board_y + board_h / 2)))
-        [[ $beside == 000000 ]] || fail "at 1.25, beside the board the screen shows $beside, not black"
-        kill "$game_pid"
-        # Qt 6.8 may warn that it painted once with the scale the window had before
-        # the compositor's fractional one arrived, which the game does not yet
-        # prevent; nothing else may be printed.
-        quiet "The cached device pixel ratio value was stale on window update"
-        echo "sway at 1.25: a board of $pitch-pixel cells, whole, centred on black"
+        # A screen whole logical pixels at every scale, a border of 4 and no title
+        # bar: sway's title bar of 25 would put the window's foot between screen
+        # pixels at 1.25, and sway would stretch it by one.
+        sway_ipc default_border pixel 4
+        for sway_scale in 1.25 1.5 2; do
+            sway_ipc output HEADLESS-1 resolution 1200x960 scale "$sway_scale"
+            start_logged_game
+            what="at $sway_scale"
+            wait_for shown || fail "$what, in sway's tile $rect_w x $rect_h at $rect_x,$rect_y the board is '$line'"
+            beside=$(pixel "$work/screen.ppm" $(((rect_x + board_x) / 2)) $((board_y + board_h / 2)))
+            [[ $beside == 000000 ]] || fail "$what, beside the board the screen shows $beside, not black"
+            crisp() { [[ $(buffers | tail -1) == "$rect_w $rect_h" ]]; }
+            wait_for crisp || fail "$what, the game's last buffer is $(buffers | tail -1), its tile $rect_w x $rect_h"
+            kill "$game_pid"
+            wait "$run_pid" || true
+            # Qt 6.8 may warn that it painted once with the scale the window had
+            # before the compositor's fractional one arrived, which the game does not
+            # yet prevent; nothing else may be printed.
+            quiet "The cached device pixel ratio value was stale on window update"
+            echo "sway $what: a board of $pitch-pixel cells, whole, centred on black, in a buffer of $rect_w x $rect_h"
+        done
+        # A floating window, sized by the game as KWin and mutter leave it to: the
+        # scale comes after the first board is laid out, which is laid out again for
+        # it, the design board at that scale filling the window's width, the strip
+        # under it, and the window a whole number of screen pixels, shown as drawn.
+        sway_ipc 'for_window [app_id="org.example.snakegame"] floating enable'
+        sway_ipc default_floating_border none
+        for sway_scale in 1.25 1.5 2; do
+            sway_ipc output HEADLESS-1 resolution 1200x960 scale "$sway_scale"
+            start_logged_game
+            what="floating at $sway_scale"
+            size=$(awk "BEGIN { print 200 * $sway_scale }")
+            fills() {
+                shown && ((board_x == rect_x && board_y == rect_y && board_w == size && strip == rect_h - size))
+            }
+            wait_for fills ||
+                fail "$what, in the window $rect_w x $rect_h at $rect_x,$rect_y the board is '$line', wanted $size"
+            ((rect_whole)) || fail "$what, the window is no whole number of screen pixels: $rect_w x $rect_h rounded"
+            wait_for crisp || fail "$what, the game's last buffer is $(buffers | tail -1), its window $rect_w x $rect_h"
+            kill "$game_pid"
+            wait "$run_pid" || true
+            quiet "The cached device pixel ratio value was stale on window update"
+            echo "sway $what: the design board of $pitch-pixel cells fills a window of $rect_w x $rect_h, strip $strip"
+        done
     else
-        echo "sway offers no fractional scale here: the round at 1.25 is left out"
+        echo "sway offers no fractional scale here: the rounds at 1.25, 1.5 and 2, tiled and floating, are left out"
     fi
+    # Floating, as the player may make it: resized by sway, the largest whole board
+    # centred in the size sway gives; full screen and back; hidden in the scratchpad,
+    # which takes the focus and pauses play, as minimising does elsewhere.
+    game_window='[app_id="org.example.snakegame"]'
+    sway_scale=1
+    sway_ipc output HEADLESS-1 resolution 1280x720 scale 1
+    sway_ipc "for_window $game_window floating enable"
+    start_logged_game
+    wait_for sway_window || fail "no floating window in sway"
+    own="$rect_w $rect_h"
+    sway_ipc "$game_window resize set 400 400"
+    resized() { shown && [[ "$rect_w $rect_h" != "$own" ]] && ((rect_w <= 400 && rect_h <= 400)); }
+    wait_for resized || fail "floating, resized to 400 x 400: the window is $rect_w x $rect_h, the board '$line'"
+    sway_ipc "$game_window fullscreen enable"
+    filled() { shown && ((rect_w == 1280 && rect_h == 720)); }
+    wait_for filled || fail "full screen: the window is $rect_w x $rect_h, the board '$line'"
+    sway_ipc "$game_window fullscreen disable"
+    wait_for resized || fail "back from full screen: the window is $rect_w x $rect_h, the board '$line'"
+    wtype -s 300 -k Right
+    wait_for climbing || fail "the arrow key did not start play in a floating window: $name"
+    sway_ipc "$game_window move scratchpad"
+    sleep 0.3
+    before=$(sway_score)
+    sleep 0.5
+    [[ $(sway_score) == "$before" ]] || fail "play went on in sway's scratchpad"
+    sway_ipc "$game_window scratchpad show"
+    sleep 0.5
+    [[ $(sway_score) == "$before" ]] || fail "play went on when the window came back from the scratchpad"
+    wtype -s 300 -k Right
+    resumed() { (($(sway_score) > before)); }
+    wait_for resumed || fail "a key did not resume play after the scratchpad"
+    wtype -s 300 q
+    wait_for_game_end "q in a floating window"
+    quiet "qt.qpa.wayland: unknown keymap format: 0"
+    echo "sway, floating: resized, full screen and back, each a whole board; paused in the scratchpad; quit"
     ;;
 cage)
     # Cage maximises: the game's next buffer fills the screen, and the board is laid
@@ -271,7 +351,34 @@ cage)
 *)
     sleep 1
     kill "$game_pid"
+    wait "$run_pid" || true
     echo "$compositor: the caption, the app id and a first buffer of $first_w x $first_h"
+    # At KWin's fractional scales, where Qt takes them up: the game's last buffer is
+    # the design board at that scale and the strip, and the window a whole number of
+    # screen pixels, its buffer that size, so that KWin shows it as it was drawn.
+    if [[ $compositor == kwin ]] && protocol | grep -q -- '-> wp_fractional_scale_manager_v1[@#][0-9]*\.get_fractional_scale'; then
+        for kwin_scale in 1.25 1.5 2; do
+            kill "$compositor_pid"
+            wait "$compositor_pid" || true
+            rm -f "$compositor_runtime"/wayland-*
+            start_compositor
+            start_logged_game
+            what="KWin at $kwin_scale"
+            scaled() {
+                protocol | grep -q "preferred_scale($(awk "BEGIN { print 120 * $kwin_scale }"))" || return 1
+                read -r logical_w logical_h <<<"$(protocol | sed -n 's/.*wp_viewport[@#][0-9]*\.set_destination(\([0-9]*\), \([0-9]*\)).*/\1 \2/p' | tail -1)"
+                read -r buffer_w buffer_h <<<"$(buffers | tail -1)"
+                awk -v s="$kwin_scale" -v lw="$logical_w" -v lh="$logical_h" -v bw="$buffer_w" -v bh="$buffer_h" \
+                    'BEGIN { exit !(lw == 200 && bw == 200 * s && lw * s == bw && lh * s == bh) }'
+            }
+            wait_for scaled || fail "$what, the game's last buffer is ${buffer_w:-none} x ${buffer_h:-none} for a \
+window of ${logical_w:-?} x ${logical_h:-?}; wanted the design board, whole screen pixels"
+            kill "$game_pid"
+            wait "$run_pid" || true
+            quiet "The cached device pixel ratio value was stale on window update"
+            echo "$what: a buffer of $buffer_w x $buffer_h for a window of $logical_w x $logical_h"
+        done
+    fi
     ;;
 esac
 quiet

@@ -239,7 +239,7 @@ start_game() {
 # base_w, base_h, inc_w and inc_h (0 for none), all in device pixels; and the client
 # less the base, CW wide and H high. Under the client the window may keep a strip of
 # its own, which it gives the window manager as the height of the base; the base's
-# width is the spare column of a scale Qt cannot paint every device size at.
+# width is what Qt's rounding leaves over to the right of the board.
 client_geometry() {
     X=0 Y=0 W=0 WH=0 base_w=0 base_h=0 inc_w=0 inc_h=0
     eval "$({ xwininfo -id "$window" && xprop -id "$window" WM_NORMAL_HINTS; } 2>/dev/null | sed -n \
