@@ -23,7 +23,9 @@ const QNativeInterface::QX11Application* x11()
     return qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
 }
 
-// The line Qt gives when XCB finds the connection broken.
+// The line Qt gives when XCB finds the connection broken. The program ends here, as
+// Xlib's own handler would end it: a display that has failed faults on its next
+// request, and Qt writes the window's title through Xlib on the way back to its loop.
 int connectionBroke(Display*)
 {
     qWarning("The X11 connection broke (error %d). Did the X11 server die?", xcb_connection_has_error(x11()->connection()));
