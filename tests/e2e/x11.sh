@@ -59,7 +59,8 @@ fail() {
 
 # How much longer than on an idle machine a step may take here, in hundredths: one
 # and the load for each core the script may run on (taskset gives it fewer), at
-# most ten times, or $E2E_TIME_FACTOR times. Three times that under mutter: it
+# most three times, so that a test that fails says why within CTest's limit, or
+# $E2E_TIME_FACTOR times. Three times that under mutter: it
 # composites the screen itself, here with Mesa's software renderer, and on a busy
 # machine what is on screen may lag seconds behind the windows.
 cores=$(nproc)
@@ -70,7 +71,7 @@ time_factor() {
     else
         read -r load _ </proc/loadavg
         factor=$((100 + 10#${load//[!0-9]/} / cores))
-        ((factor <= 1000)) || factor=1000
+        ((factor <= 300)) || factor=300
     fi
     [[ $window_manager == mutter ]] && factor=$((factor * 3))
     echo "$factor"
