@@ -5,6 +5,7 @@
 #include "xlib.h"
 
 #include <QKeyEvent>
+#include <QPixmapCache>
 #include <QResizeEvent>
 
 #include <xcb/xproto.h>
@@ -33,6 +34,17 @@ void GameWindow::changeEvent(QEvent* event)
     if (event->type() == QEvent::WindowTitleChange)
         captionWritten();
     QWidget::changeEvent(event);
+}
+
+// Once the window has handed its icon to the window system, Qt's pixmap cache keeps
+// a copy of every rendering it took and wakes every half minute to age them, in play
+// and paused alike, until none is left: nothing draws them again.
+bool GameWindow::event(QEvent* event)
+{
+    const bool handled = QWidget::event(event);
+    if (event->type() == QEvent::WindowIconChange)
+        QPixmapCache::clear();
+    return handled;
 }
 
 // Another program may destroy the X window outright (xdotool windowclose does).

@@ -24,6 +24,7 @@ public:
     explicit GameWindow(WindowEvents& events);
 
 protected:
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;

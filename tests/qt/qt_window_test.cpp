@@ -3,10 +3,12 @@
 #include "QtGame.h"
 
 #include "board/colours.h"
+#include "desktop/windowicon.h"
 #include "display/keycodes.h"
 #include "display/qt/colour.h"
 
 #include <QApplication>
+#include <QPixmapCache>
 #include <QSignalSpy>
 
 #include <cmath>
@@ -204,6 +206,22 @@ TEST_F(QtGame, CellsAreUniformAtAFractionalScale)
     ASSERT_EQ(runs.size(), 50u) << "wall, 48 cells, wall";
     for (std::size_t i = 0; i < runs.size(); ++i)
         EXPECT_EQ(runs[i], 6) << "run " << i;
+}
+
+// The window system takes the window's icon once. On X11, Qt puts a copy of each
+// rendering it hands over into its pixmap cache, as the pixmap here stands for, and
+// the cache wakes every half minute to age what it holds: the window empties it.
+TEST_F(QtGame, LeavesNothingInThePixmapCacheOnceItCarriesItsIcon)
+{
+    load();
+    const QString key = QStringLiteral("a rendering handed to the window system");
+    QPixmap rendering(16, 16);
+    rendering.fill(Qt::green);
+    ASSERT_TRUE(QPixmapCache::insert(key, rendering));
+
+    forms().window().setWindowIcon(windowIcon());
+    QPixmap kept;
+    EXPECT_FALSE(QPixmapCache::find(key, &kept));
 }
 
 } // namespace
