@@ -10,10 +10,15 @@
 
 #include <xcb/xproto.h>
 
+// Qt's pixmap cache keeps what it is given, the window icon's renderings handed to
+// the window system and the style's drawings of a button, and wakes every half minute
+// to age them, in play and paused alike, until none is left. The board draws without
+// it, and a button rarely shows: it keeps nothing, and the program sleeps while paused.
 GameWindow::GameWindow(WindowEvents& events) : events(events)
 {
     setFocusPolicy(Qt::StrongFocus);
     catchLostConnection();
+    QPixmapCache::setCacheLimit(0);
 }
 
 void GameWindow::keyPressEvent(QKeyEvent* event)
@@ -34,17 +39,6 @@ void GameWindow::changeEvent(QEvent* event)
     if (event->type() == QEvent::WindowTitleChange)
         captionWritten();
     QWidget::changeEvent(event);
-}
-
-// Once the window has handed its icon to the window system, Qt's pixmap cache keeps
-// a copy of every rendering it took and wakes every half minute to age them, in play
-// and paused alike, until none is left: nothing draws them again.
-bool GameWindow::event(QEvent* event)
-{
-    const bool handled = QWidget::event(event);
-    if (event->type() == QEvent::WindowIconChange)
-        QPixmapCache::clear();
-    return handled;
 }
 
 // Another program may destroy the X window outright (xdotool windowclose does).

@@ -24,7 +24,6 @@ public:
     explicit GameWindow(WindowEvents& events);
 
 protected:
-    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;

@@ -208,20 +208,21 @@ TEST_F(QtGame, CellsAreUniformAtAFractionalScale)
         EXPECT_EQ(runs[i], 6) << "run " << i;
 }
 
-// The window system takes the window's icon once. On X11, Qt puts a copy of each
-// rendering it hands over into its pixmap cache, as the pixmap here stands for, and
-// the cache wakes every half minute to age what it holds: the window empties it.
-TEST_F(QtGame, LeavesNothingInThePixmapCacheOnceItCarriesItsIcon)
+// Qt's pixmap cache wakes every half minute to age what it holds: the window icon's
+// renderings, handed to the window system once, and the style's drawings of a button.
+// The window keeps nothing there, so that nothing wakes it while paused.
+TEST_F(QtGame, KeepsNothingInThePixmapCache)
 {
     load();
-    const QString key = QStringLiteral("a rendering handed to the window system");
+    key(Qt::Key_Right);
+    key(Qt::Key_P);
+    ASSERT_FALSE(harness.pushButton(Button::pause).isHidden());
+    forms().window().setWindowIcon(windowIcon());
+    forms().window().grab();
+
     QPixmap rendering(16, 16);
     rendering.fill(Qt::green);
-    ASSERT_TRUE(QPixmapCache::insert(key, rendering));
-
-    forms().window().setWindowIcon(windowIcon());
-    QPixmap kept;
-    EXPECT_FALSE(QPixmapCache::find(key, &kept));
+    EXPECT_FALSE(QPixmapCache::insert(QStringLiteral("a rendering"), rendering));
 }
 
 } // namespace
