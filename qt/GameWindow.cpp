@@ -5,14 +5,20 @@
 #include "xlib.h"
 
 #include <QKeyEvent>
+#include <QPixmapCache>
 #include <QResizeEvent>
 
 #include <xcb/xproto.h>
 
+// Qt's pixmap cache keeps what it is given, the window icon's renderings handed to
+// the window system and the style's drawings of a button, and wakes every half minute
+// to age them, in play and paused alike, until none is left. The board draws without
+// it, and a button rarely shows: it keeps nothing, and the program sleeps while paused.
 GameWindow::GameWindow(WindowEvents& events) : events(events)
 {
     setFocusPolicy(Qt::StrongFocus);
     catchLostConnection();
+    QPixmapCache::setCacheLimit(0);
 }
 
 void GameWindow::keyPressEvent(QKeyEvent* event)

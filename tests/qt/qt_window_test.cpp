@@ -4,11 +4,13 @@
 
 #include "tests/LastMeal.h"
 
+#include "desktop/windowicon.h"
 #include "forms/colours.h"
 #include "forms/keycodes.h"
 #include "qt/colour.h"
 
 #include <QApplication>
+#include <QPixmapCache>
 #include <QSignalSpy>
 
 #include <algorithm>
@@ -231,6 +233,23 @@ TEST_F(QtGame, CellsAreUniformAtAFractionalScale)
     ASSERT_EQ(runs.size(), 50u) << "wall, 48 cells, wall";
     for (std::size_t i = 0; i < runs.size(); ++i)
         EXPECT_EQ(runs[i], 6) << "run " << i;
+}
+
+// Qt's pixmap cache wakes every half minute to age what it holds: the window icon's
+// renderings, handed to the window system once, and the style's drawings of a button.
+// The window keeps nothing there, so that nothing wakes it while paused.
+TEST_F(QtGame, KeepsNothingInThePixmapCache)
+{
+    load();
+    key(Qt::Key_Right);
+    key(Qt::Key_P);
+    ASSERT_FALSE(harness.pushButton(Button::pause).isHidden());
+    forms().window().setWindowIcon(windowIcon());
+    forms().window().grab();
+
+    QPixmap rendering(16, 16);
+    rendering.fill(Qt::green);
+    EXPECT_FALSE(QPixmapCache::insert(QStringLiteral("a rendering"), rendering));
 }
 
 } // namespace
