@@ -15,8 +15,7 @@ inline void eatTheLastMeal(snakegame& game, ScriptedRandom& random, Place block 
                            const std::vector<Place>& nextObstacles = farObstacles())
 {
     game.state.progress = 4950; // the meal's 100 take it past 5000
-    random.push({keep});        // the food's expiry draw
-    random.pushCell(block.first, block.second);
+    scriptMeal(random, block);
     scriptLoad(random, nextObstacles, farFood, keep);
     game.Timer1_Timer();
 }

@@ -46,3 +46,10 @@ inline void scriptLoad(ScriptedRandom& random, const std::vector<Place>& obstacl
     random.pushCell(food.first, food.second);
     random.push({expiry});
 }
+
+// What a tick whose head eats draws: the food's expiry, then the meal's bonus block.
+inline void scriptMeal(ScriptedRandom& random, Place block)
+{
+    random.push({keep});
+    random.pushCell(block.first, block.second);
+}

@@ -6,6 +6,7 @@
 
 #include "tests/Script.h"
 
+#include "forms/keycodes.h"
 #include "qt/colour.h"
 #include "game/snakegame.h"
 
@@ -22,6 +23,7 @@ protected:
         QWidget& w = forms().window();
         w.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&w, waitLimit()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w, waitLimit())) << "the keys go to the active window";
     }
 
     // Lays the board out for a bigger client, as a user's resize does once it settles.
@@ -34,10 +36,11 @@ protected:
     }
 
     // The first arrow of a board, then the clock stopped again so that the test runs
-    // the ticks itself.
+    // the ticks itself. The arrow goes to the game as the window passes it on, with no
+    // turn of the event loop in which the clock it starts could tick.
     void steer()
     {
-        key(Qt::Key_Right);
+        game.Form_KeyDown(keys::right, 0);
         forms().setTimerInterval(0);
         QCoreApplication::processEvents();
     }

@@ -31,7 +31,7 @@ protected:
 
         steer();
         tick();
-        pushMeal({30, 30});
+        scriptMeal(random, {30, 30});
         game.Timer1_Timer();
         ASSERT_EQ(game.state.score, 103);
         ASSERT_EQ(colourAt({30, 30}), colours::bonus);
@@ -40,13 +40,6 @@ protected:
         tick();
         eatTheLastMeal(game, random, {35, 35}, obstacleRow(24));
         ASSERT_TRUE(random.exhausted());
-    }
-
-    // What a tick whose head eats draws: the food's expiry, then the meal's bonus block.
-    void pushMeal(Place block)
-    {
-        random.push({keep});
-        random.pushCell(block.first, block.second);
     }
 
     void expectSameWindowInPlace()

@@ -115,8 +115,7 @@ protected:
     // last digit, carry into the digits before it, and make it longer.
     void expectScreenIsAWholeRepaint()
     {
-        // The first arrow, as a player gives it, so that the strip turns from the key
-        // help to the score.
+        // The first arrow, so that the strip turns from the key help to the score.
         steer();
         paintWaiting();
         expectShownIsWhole(forms().caption() + " in place of the key help, before a tick");
