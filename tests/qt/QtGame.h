@@ -7,14 +7,26 @@
 #include "tests/Script.h"
 
 #include "forms/keycodes.h"
+#include "qt/StripView.h"
 #include "qt/colour.h"
 #include "game/snakegame.h"
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 class QtGame : public ::testing::Test {
 protected:
     QtGame() { harness.connect(game); }
+
+    // StripView has no Q_OBJECT, which findChild needs of the class it looks for.
+    StripView& stripView()
+    {
+        for (QWidget* widget : forms().window().findChildren<QWidget*>())
+            if (auto* strip = dynamic_cast<StripView*>(widget))
+                return *strip;
+        throw std::logic_error("the window has no strip");
+    }
 
     void load(Place food = farFood)
     {

@@ -4,7 +4,6 @@
 #include "QtGame.h"
 
 #include "qt/CaptionStrip.h"
-#include "qt/StripView.h"
 
 #include <QApplication>
 #include <QKeySequence>
@@ -34,13 +33,7 @@ protected:
     QPushButton& gameover() { return harness.pushButton(Button::gameover); }
     QPushButton& pause() { return harness.pushButton(Button::pause); }
     QWidget* focus() { return QApplication::focusWidget(); }
-    QString strip()
-    {
-        for (QWidget* widget : forms().window().findChildren<QWidget*>())
-            if (auto* shown = dynamic_cast<StripView*>(widget))
-                return shown->text();
-        return {};
-    }
+    QString strip() { return stripView().text(); }
 };
 
 TEST_F(QtKeys, ReturnEnterAndSpacePressGameOverForANewGame)

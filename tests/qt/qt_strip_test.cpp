@@ -19,7 +19,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <stdexcept>
 #include <string>
 #include <utility>
 
@@ -55,15 +54,6 @@ struct StripPaints : QObject {
 
 class QtStrip : public QtGame {
 protected:
-    // StripView has no Q_OBJECT, which findChild needs of the class it looks for.
-    StripView& view()
-    {
-        for (QWidget* widget : forms().window().findChildren<QWidget*>())
-            if (auto* strip = dynamic_cast<StripView*>(widget))
-                return *strip;
-        throw std::logic_error("the window has no strip");
-    }
-
     // The strip as the window shows it, and as it would show the title bar's text.
     QImage shownStrip()
     {
@@ -100,7 +90,7 @@ TEST_F(QtStrip, ShowsTheCaptionAtEveryTickAndRepaintsOnlyWhenItChanges)
         EXPECT_NE(shownStrip(), stripFor(QStringLiteral("Snake Game: 0 pts.")));
     }
 
-    StripPaints paints(view()); // counted from here on without grabs, which paint too
+    StripPaints paints(stripView()); // counted from here on without grabs, which paint too
     for (int i = 0; i < 5; ++i) {
         tick();
         QCoreApplication::processEvents();
@@ -254,9 +244,9 @@ TEST_F(QtStrip, ShowsWhatReturnDoesAfterACrashUntilPlayRuns)
     EXPECT_EQ(forms().window().windowTitle(), QStringLiteral("Snake Game: 2 pts."));
     key(Qt::Key_Down);
     forms().setTimerInterval(0);
-    EXPECT_EQ(view().text(), words) << "stopped again";
+    EXPECT_EQ(stripView().text(), words) << "stopped again";
     key(Qt::Key_Down);
-    EXPECT_EQ(view().text(), forms().window().windowTitle()) << "in play";
+    EXPECT_EQ(stripView().text(), forms().window().windowTitle()) << "in play";
 }
 
 // A strip narrower than the design width, on a window dragged smaller than its board,
