@@ -32,6 +32,7 @@ QPushButton* makeButton(const char* name, const char* caption, QWidget* parent)
     font.setWeight(QFont::Bold);
     button->setFont(font);
     // A click leaves the keyboard focus where it was; the window gives it (placeFocus).
+    // Not NoFocus: a screen reader tells its user that a button takes the keyboard.
     button->setFocusPolicy(Qt::TabFocus);
     button->hide();
     return button;

@@ -82,6 +82,7 @@ def steps():
     # Straight to the right on the known board the snake crashes into the wall.
     key("Right")
     yield from until(lambda: heard, 8000)
+    check(gameover.getState().contains(pyatspi.STATE_FOCUSABLE), "Game Over is not said to take the keyboard")
     check(gameover.getState().contains(pyatspi.STATE_FOCUSED), "Game Over does not have the focus after the crash")
     check(text_of(strip) == "Game Over · Return: new game", f"after the crash the strip reads {text_of(strip)!r}")
     check(heard == ["Game Over · Return: new game · Snake Game: 26 pts."], f"the crash was heard as {heard}")
@@ -98,6 +99,7 @@ def steps():
     key("p")
     yield from until(lambda: heard, 5000)
     check(text_of(strip) == title(), f"paused, the strip reads {text_of(strip)!r} and the title {title()!r}")
+    check(pause.getState().contains(pyatspi.STATE_FOCUSABLE), "Pause is not said to take the keyboard")
     check(pause.getState().contains(pyatspi.STATE_FOCUSED), "Pause does not have the focus while paused")
     check(heard == [f"Pause · {title()}"], f"ticks then a pause were heard as {heard}")
 

@@ -46,6 +46,7 @@ TEST_F(QtAccessibility, TheWindowIsAFrameWithTheStripAndTheButtons)
     crash();
     ASSERT_EQ(harness.pushButton(Button::gameover).text(), QStringLiteral("Game\nOver"));
     EXPECT_EQ(button(Button::gameover)->text(QAccessible::Name), QStringLiteral("Game Over")) << "on one line";
+    EXPECT_TRUE(button(Button::gameover)->state().focusable) << "a screen reader says it takes the keyboard";
     EXPECT_TRUE(button(Button::gameover)->state().focused);
     EXPECT_EQ(stripText(), QStringLiteral("Game Over · Return: new game"));
     key(Qt::Key_Down);
