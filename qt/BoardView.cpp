@@ -74,12 +74,12 @@ void BoardView::cellPlaced(CellIndex k)
 // Under the client, as wide as the board, down to the window's bottom edge.
 void BoardView::placeStrip()
 {
-    if (!model.exists()) {
-        stripView.place({});
-        return;
+    stripBox = QRect();
+    if (model.exists()) {
+        const int bottom = static_cast<int>(std::lround(height() * devicePixelRatioF()));
+        stripBox = QRect(origin.x(), client.height(), extent.width(), std::max(1, bottom - client.height()));
     }
-    const int bottom = static_cast<int>(std::lround(height() * devicePixelRatioF()));
-    stripView.place(QRect(origin.x(), client.height(), extent.width(), std::max(1, bottom - client.height())));
+    stripView.place(stripBox);
 }
 
 void BoardView::resizeEvent(QResizeEvent*)
@@ -108,14 +108,19 @@ void BoardView::paintEvent(QPaintEvent* event)
 {
     lastUpdated = QRect();
     QPainter painter(this);
-    painter.fillRect(event->rect(), Qt::black);
+    // Qt 6.4's painter scales no scale below 1 down, and paints logical pixels one to
+    // one on the device's there; later ones do.
+    const qreal painterRatio = painter.deviceTransform().m11();
+    // The strip paints the whole of its box over the board, so a dirty rect that lies
+    // in the box is left to it: filling it black first costs a tick about a microsecond.
+    for (const QRect& rect : event->region())
+        if (!stripBox.contains(deviceArea(rect, painterRatio)))
+            painter.fillRect(rect, Qt::black);
     if (!model.exists())
         return;
 
     const qreal dpr = devicePixelRatioF();
-    // From here on, device pixels. Qt 6.4's painter scales no scale below 1 down, and
-    // paints logical pixels one to one on the device's there; later ones do.
-    const qreal painterRatio = painter.deviceTransform().m11();
+    // From here on, device pixels.
     painter.scale(1 / painterRatio, 1 / painterRatio);
     // Each of the region's rects is taken to the device pixels it covers, and only
     // the cells that meet it are looked at. A cell painted beyond the dirty area is

@@ -56,6 +56,7 @@ private:
     // its cells when they last moved.
     QPoint origin;
     QSize extent;
+    QRect stripBox; // in device pixels; empty while there is no board
     QRect lastUpdated; // since the last paint
     bool highContrast = false;
     // A head drawn once for its size and colours, as it looks on the black board.
