@@ -59,7 +59,9 @@ design_board_shown() {
 start_weston headless
 start_wayland_game headless
 line=""
-grep -q 'set_app_id("org.example.snakegame")' "$proto" || fail "the window does not name the game's menu entry as its app id"
+# Qt may name the window's app id just after its title.
+named() { grep -q 'set_app_id("org.example.snakegame")' "$proto"; }
+wait_for named || fail "the window does not name the game's menu entry as its app id"
 wait_for design_board_shown ||
     fail "on weston the screenshot shows '$line' $(cat "$work/picture.log"), wanted a 200 x 200 board of 4-pixel cells"
 ((strip > 0 && ink > 20)) || fail "on weston the strip is $strip pixels high with $ink of text"

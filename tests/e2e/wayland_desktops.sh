@@ -201,8 +201,9 @@ start_logged_game() {
 kwin_scale=1
 start_compositor
 start_logged_game
-protocol | grep -q -- '-> xdg_toplevel[@#][0-9]*\.set_app_id("org.example\.snakegame")' ||
-    fail "the window does not name the game's menu entry as its app id on $compositor"
+# Qt may name the window's app id just after its title.
+named() { protocol | grep -q -- '-> xdg_toplevel[@#][0-9]*\.set_app_id("org.example\.snakegame")'; }
+wait_for named || fail "the window does not name the game's menu entry as its app id on $compositor"
 # The first buffer: the design board and the strip under it, within the frame the
 # game draws itself where the compositor draws none (Qt's, 3 pixels a side). A kiosk
 # may give the window the whole screen before it is first drawn.
