@@ -221,6 +221,7 @@ revive_wm() {
     if [[ -n ${wm_pid:-} ]] && ! kill -0 "$wm_pid" 2>/dev/null && xdpyinfo >/dev/null 2>&1; then
         echo "note: $window_manager had ended ($(tail -1 "$work/$window_manager.log")); started again" >&2
         start_wm
+        wm_revived=true
     fi
 }
 
@@ -344,9 +345,12 @@ expect_clean_exit() {
 # for a moment, and xdotool then refuses to ask: it is asked again.
 activate() {
     local _
+    wm_revived=false
     revive_wm
     for _ in 1 2 3 4 5; do
-        xdotool windowactivate --sync "$window" 2>/dev/null && return 0
+        # A window manager started again takes over the window before it hands it the
+        # keyboard: a key sent meanwhile is lost.
+        xdotool windowactivate --sync "$window" 2>/dev/null && { ! $wm_revived || wait_for has_focus; } && return 0
         sleep 0.5
     done
     fail "the window manager did not activate the game's window"
