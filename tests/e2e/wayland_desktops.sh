@@ -239,13 +239,15 @@ sway)
     wtype -s 600000 -k Shift_L &
     pids+=($!)
     sleep 0.5
-    wtype -s 300 -k Right
-    climbing() { (($(sway_score) > 3)); }
-    wait_for climbing || fail "the arrow key did not start play in sway: $name"
-    wtype -s 300 p
-    # Once P has reached the game the score holds, while the snake has room to run.
+    # The arrow, and P from the same keyboard 0.3 s later, well before the snake
+    # reaches the wall 1.8 s on, however long the machine takes to start wtype.
+    wtype -s 300 -k Right -s 300 p
+    # Once P has reached the game the score holds: above the start's if the arrow
+    # started play, and short of the wall's if P paused it.
     held() { before=$(sway_score) && sleep 0.5 && [[ $(sway_score) == "$before" ]]; }
-    wait_for held && ((before < wall_crash_score)) || fail "P did not pause play in sway"
+    wait_for held || fail "the score never held in sway: $name"
+    ((before > 1)) || fail "the arrow key did not start play in sway: $name"
+    ((before < wall_crash_score)) || fail "P did not pause play in sway"
     wtype -s 300 q
     wait_for_game_end "q"
     # Each wtype's keyboard may reach the game before wtype has given it a keymap,
@@ -323,6 +325,7 @@ sway)
     sway_ipc "$game_window fullscreen disable"
     wait_for resized || fail "back from full screen: the window is $rect_w x $rect_h, the board '$line'"
     wtype -s 300 -k Right
+    climbing() { (($(sway_score) > 3)); }
     wait_for climbing || fail "the arrow key did not start play in a floating window: $name"
     sway_ipc "$game_window move scratchpad"
     sleep 0.3
