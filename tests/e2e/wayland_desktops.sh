@@ -102,7 +102,9 @@ start_compositor() {
     kwin)
         # The installed binary carries a file capability that a container may refuse
         # to run; a plain copy has none.
-        cp /usr/bin/kwin_wayland "$work/kwin_wayland"
+        # Copied once: a KWin started again at another scale may find the last one's
+        # copy still busy as it exits.
+        [[ -x $work/kwin_wayland ]] || cp /usr/bin/kwin_wayland "$work/kwin_wayland"
         # KWin 6 takes the output's scale from its own file, kept apart from the
         # user's; its --scale only makes the screen larger.
         mkdir -p "$work/kwin-config"
