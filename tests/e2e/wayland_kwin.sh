@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# The game on Plasma's KWin, headless (kwin_wayland --virtual). No key can be sent to
+# it, nor a picture taken, so what is read is the protocol the game speaks: its title
+# and app id, and its first buffer, the design board and its strip; at fractional
+# scales of 1.25, 1.5 and 2, the buffer the design board at that scale, for a window
+# of whole screen pixels. The game prints nothing of its own.
+# Usage: wayland_kwin.sh PATH_TO_SNAKE PATH_TO_BOARD_PICTURE
+set -euo pipefail
+compositor=kwin
+kwin_scale=1
+compositor_command() {
+    # The installed binary carries a file capability that a container may refuse
+    # to run; a plain copy has none.
+    # Copied once: a KWin started again at another scale may find the last one's
+    # copy still busy as it exits.
+    [[ -x $work/kwin_wayland ]] || cp /usr/bin/kwin_wayland "$work/kwin_wayland"
+    # KWin 6 takes the output's scale from its own file, kept apart from the
+    # user's; its --scale only makes the screen larger.
+    mkdir -p "$work/kwin-config"
+    printf '[{"name": "outputs", "data": [{"connectorName": "Virtual-0", "scale": %s,
+        "mode": {"width": 1280, "height": 720, "refreshRate": 60000}}]},
+      {"name": "setups", "data": [{"lidClosed": false, "outputs": [{"enabled": true, "outputIndex": 0,
+        "position": {"x": 0, "y": 0}, "priority": 0}]}]}]\n' "$kwin_scale" >"$work/kwin-config/kwinoutputconfig.json"
+    command=(env XDG_CONFIG_HOME="$work/kwin-config" "$work/kwin_wayland" --virtual --width 1280 --height 720
+        --socket wayland-snake --no-lockscreen --no-global-shortcuts)
+}
+source "$(dirname "$0")/wayland_compositor.sh"
+require_tools kwin_wayland
+
+opens_its_window
+sleep 1
+stop_game
+echo "$compositor: the caption, the app id and a first buffer of $first_w x $first_h"
+# At KWin's fractional scales, where Qt takes them up: the game's last buffer is
+# the design board at that scale and the strip, and the window a whole number of
+# screen pixels, its buffer that size, so that KWin shows it as it was drawn.
+if protocol | grep -q -- '-> wp_fractional_scale_manager_v1[@#][0-9]*\.get_fractional_scale'; then
+    for kwin_scale in 1.25 1.5 2; do
+        stop_compositor
+        start_compositor
+        start_logged_game
+        what="KWin at $kwin_scale"
+        scaled() {
+            protocol | grep -q "preferred_scale($(awk "BEGIN { print 120 * $kwin_scale }"))" || return 1
+            read -r logical_w logical_h <<<"$(protocol | sed -n 's/.*wp_viewport[@#][0-9]*\.set_destination(\([0-9]*\), \([0-9]*\)).*/\1 \2/p' | tail -1)"
+            read -r buffer_w buffer_h <<<"$(buffers | tail -1)"
+            awk -v s="$kwin_scale" -v lw="$logical_w" -v lh="$logical_h" -v bw="$buffer_w" -v bh="$buffer_h" \
+                'BEGIN { exit !(lw == 200 && bw == 200 * s && lw * s == bw && lh * s == bh) }'
+        }
+        wait_for scaled || fail "$what, the game's last buffer is ${buffer_w:-none} x ${buffer_h:-none} for a \
+window of ${logical_w:-?} x ${logical_h:-?}; wanted the design board, whole screen pixels"
+        stop_game
+        quiet "The cached device pixel ratio value was stale on window update"
+        echo "$what: a buffer of $buffer_w x $buffer_h for a window of $logical_w x $logical_h"
+    done
+fi
+quiet
+echo "1 passed, 0 failed"
