@@ -94,44 +94,56 @@ void WidgetModel::loadBlock(CellIndex k)
     cells[k] = copy;
 }
 
-void WidgetModel::setBlockVisible(CellIndex k, bool visible)
+// Each write to a cell or a button tells the implementation what it is now: how a
+// cell looks, where it lies, or the button.
+template <typename T> void WidgetModel::restyle(CellIndex k, T Cell::*property, T value)
 {
     Cell& changed = at(k);
-    changed.visible = visible;
+    changed.*property = value;
     cellChanged(k, changed);
+}
+
+template <typename T> void WidgetModel::place(CellIndex k, T Cell::*property, T value)
+{
+    at(k).*property = value;
+    cellPlaced(k);
+}
+
+template <typename T> void WidgetModel::changeButton(Button b, T ButtonState::*property, T value)
+{
+    ButtonState& changed = buttonAt(b);
+    changed.*property = value;
+    buttonChanged(b, changed);
+}
+
+void WidgetModel::setBlockVisible(CellIndex k, bool visible)
+{
+    restyle(k, &Cell::visible, visible);
 }
 
 void WidgetModel::setBlockBackColor(CellIndex k, Colour colour)
 {
-    Cell& changed = at(k);
-    changed.fill = colour;
-    cellChanged(k, changed);
+    restyle(k, &Cell::fill, colour);
 }
 
 void WidgetModel::setBlockBorderColor(CellIndex k, Colour colour)
 {
-    Cell& changed = at(k);
-    changed.outline = colour;
-    cellChanged(k, changed);
+    restyle(k, &Cell::outline, colour);
 }
 
 void WidgetModel::setBlockShape(CellIndex k, Shape shape)
 {
-    Cell& changed = at(k);
-    changed.shape = shape;
-    cellChanged(k, changed);
+    restyle(k, &Cell::shape, shape);
 }
 
 void WidgetModel::setBlockLeft(CellIndex k, float left)
 {
-    at(k).left = left;
-    cellPlaced(k);
+    place(k, &Cell::left, left);
 }
 
 void WidgetModel::setBlockTop(CellIndex k, float top)
 {
-    at(k).top = top;
-    cellPlaced(k);
+    place(k, &Cell::top, top);
 }
 
 float WidgetModel::cellSize(float requested) const
@@ -141,33 +153,25 @@ float WidgetModel::cellSize(float requested) const
 
 void WidgetModel::setBlockWidth(CellIndex k, float width)
 {
-    at(k).width = cellSize(width);
-    cellPlaced(k);
+    place(k, &Cell::width, cellSize(width));
 }
 
 void WidgetModel::setBlockHeight(CellIndex k, float height)
 {
-    at(k).height = cellSize(height);
-    cellPlaced(k);
+    place(k, &Cell::height, cellSize(height));
 }
 
 void WidgetModel::setButtonVisible(Button b, bool visible)
 {
-    ButtonState& changed = buttonAt(b);
-    changed.visible = visible;
-    buttonChanged(b, changed);
+    changeButton(b, &ButtonState::visible, visible);
 }
 
 void WidgetModel::setButtonLeft(Button b, float left)
 {
-    ButtonState& changed = buttonAt(b);
-    changed.left = left;
-    buttonChanged(b, changed);
+    changeButton(b, &ButtonState::left, left);
 }
 
 void WidgetModel::setButtonTop(Button b, float top)
 {
-    ButtonState& changed = buttonAt(b);
-    changed.top = top;
-    buttonChanged(b, changed);
+    changeButton(b, &ButtonState::top, top);
 }

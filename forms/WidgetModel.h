@@ -90,6 +90,9 @@ private:
     const Widgets& widgets() const;
     Cell& at(CellIndex k);
     ButtonState& buttonAt(Button b);
+    template <typename T> void restyle(CellIndex k, T Cell::*property, T value);
+    template <typename T> void place(CellIndex k, T Cell::*property, T value);
+    template <typename T> void changeButton(Button b, T ButtonState::*property, T value);
 
     std::optional<Widgets> state;
 };
