@@ -272,23 +272,30 @@ void QtForms::buttonChanged(Button b, const ButtonState& state)
 // after a crash, paused or not, and "Pause" while paused. Not before the board's
 // first arrow, while the key help shows: "Pause" would start the clock with the
 // snake standing still, and the next tick would end the game. Once play runs, the
-// window has the keys again. Focus is given only when it moves: before the window is
-// on screen, a focus change would wake the desktop's accessibility bridge.
+// window has the keys again.
+QWidget& QtForms::keysTarget() const
+{
+    if (interval == 0 && !pushButton(Button::gameover).isHidden())
+        return pushButton(Button::gameover);
+    if (interval == 0 && !pushButton(Button::pause).isHidden() && !strip.showsKeyHelp())
+        return pushButton(Button::pause);
+    return *win;
+}
+
+// The strip shows the game's end while "Game Over" has the keys, and a screen reader
+// hears which button has them. Focus is given only when it moves: before the window
+// is on screen, a focus change would wake the desktop's accessibility bridge.
 void QtForms::placeFocus()
 {
-    QWidget* to = win.get();
-    if (interval == 0 && !pushButton(Button::gameover).isHidden())
-        to = &pushButton(Button::gameover);
-    else if (interval == 0 && !pushButton(Button::pause).isHidden() && !strip.showsKeyHelp())
-        to = &pushButton(Button::pause);
-    strip.showGameOverWords(to == &pushButton(Button::gameover));
-    if (to == keysTo)
+    QWidget& to = keysTarget();
+    const bool gameOver = &to == &pushButton(Button::gameover);
+    strip.showGameOverWords(gameOver);
+    if (&to == keysTo)
         return;
-    keysTo = to;
-    to->setFocus();
-    if (to != win.get())
-        accessibility::announce(strip, to == &pushButton(Button::gameover) ? accessibility::Moment::gameOver
-                                                                             : accessibility::Moment::paused);
+    keysTo = &to;
+    to.setFocus();
+    if (&to != win.get())
+        accessibility::announce(strip, gameOver ? accessibility::Moment::gameOver : accessibility::Moment::paused);
 }
 
 // The strip repaints only when the text changes, as the title bar does.

@@ -64,6 +64,7 @@ private:
     void captionChanged(const std::string& text) override;
 
     QPushButton& pushButton(Button b) const { return *buttons[static_cast<int>(b)]; }
+    QWidget& keysTarget() const;
     void placeFocus();
 
     std::unique_ptr<GameWindow> win;
