@@ -102,7 +102,7 @@ int windowSide(int device, qreal ratio)
 // own and paints the window in what is left, which must hold the client: a frame of
 // 3 pixels a side at 1.5 leaves 299 of 309 device pixels for a board of 300.
 // The scale may arrive after the window's first size, and the compositor keeps that
-// size, so a surface whose frame is whole at 1.25, 1.5, 1.75 and 2 (none is) is a
+// size, so a surface whose frame is whole at 1.25, 1.5, 1.75 and 2 (as no frame is) is a
 // multiple of 4 logical pixels, whole at each; in a frame that is not, it is whole at
 // the scale it has, and sized again when that changes.
 int surfaceSide(int device, qreal ratio, int frameBefore, int frameAfter)
