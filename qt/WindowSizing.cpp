@@ -102,9 +102,12 @@ int windowSide(int device, qreal ratio)
 // own and paints the window in what is left, which must hold the client: a frame of
 // 3 pixels a side at 1.5 leaves 299 of 309 device pixels for a board of 300.
 // The scale may arrive after the window's first size, and the compositor keeps that
-// size, so a surface whose frame is whole at 1.25, 1.5, 1.75 and 2 (as no frame is) is a
-// multiple of 4 logical pixels, whole at each; in a frame that is not, it is whole at
-// the scale it has, and sized again when that changes.
+// size, so the window is a multiple of 4 logical pixels, whole at 1.25, 1.5, 1.75
+// and 2, as is its surface where there is no frame. Qt's frame, 3 pixels a side and
+// a title bar of 30, is whole at none of them: the window keeps that size, the one it
+// first had, before Qt had its frame, where its surface is whole at the scale it has
+// and holds the client, as at 1 and 2; elsewhere the surface is the smallest that is,
+// and the window is sized again when the scale changes.
 int surfaceSide(int device, qreal ratio, int frameBefore, int frameAfter)
 {
     const int frame = frameBefore + frameAfter;
@@ -114,9 +117,15 @@ int surfaceSide(int device, qreal ratio, int frameBefore, int frameAfter)
     };
     const auto whole = [&](int side) {
         const qreal surface = (side + frame) * ratio;
-        return frame % 4 == 0 ? (side + frame) % 4 == 0 : std::abs(surface - std::round(surface)) < 1e-6;
+        return std::abs(surface - std::round(surface)) < 1e-6;
     };
     int side = windowSide(device, ratio);
+    int quarter = (side + 3) / 4 * 4;
+    if (frame % 4 == 0 || (holds(quarter) && whole(quarter))) {
+        while (quarter < QWIDGETSIZE_MAX && !holds(quarter))
+            quarter += 4;
+        return quarter;
+    }
     while (side < QWIDGETSIZE_MAX && !holds(side))
         ++side;
     // A scale whole only every so many pixels is left as Qt shows it.
@@ -254,6 +263,10 @@ void WindowSizing::askFor(QSize wanted)
     asked = wanted;
     // Set first: the answer may come from inside resize(). A window already that size
     // gets no answer at all.
+    // The minimum size of another scale may be larger, and Qt would hold the window
+    // to it: 224 high at 2 where 223 is asked for at 1.25, in Qt's frame.
+    if (wanted.expandedTo(window.minimumSize()) != wanted)
+        window.setMinimumSize(window.minimumSize().boundedTo(wanted));
     answerPending = window.size() != wanted;
     left = answerPending ? window.size() : QSize();
     if (answerPending)
