@@ -10,6 +10,7 @@
 
 #include <QGuiApplication>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
@@ -86,32 +87,68 @@ int WindowSizing::stripPixels() const
     return rounded(stripHeight * dpr());
 }
 
+// A side of the window in logical pixels that holds a side of so many device pixels.
+// A ratio Qt rounded down to nothing gives no number, or none an int holds.
+int windowSide(int device, qreal ratio)
+{
+    const double size = std::ceil(device / ratio - 1e-6);
+    return !(size > 0) ? 0 : size < QWIDGETSIZE_MAX ? static_cast<int>(size) : QWIDGETSIZE_MAX;
+}
+
+// A Wayland compositor shows a window's surface, the window and any frame Qt draws
+// around it, at its scale from the surface's logical size: one that comes to no whole
+// number of device pixels there is stretched to fit or cut, and the strip's text and
+// the board's edges blur. Qt rounds each side of its frame to device pixels on its
+// own and paints the window in what is left, which must hold the client: a frame of
+// 3 pixels a side at 1.5 leaves 299 of 309 device pixels for a board of 300.
+// The scale may arrive after the window's first size, and the compositor keeps that
+// size, so the window is a multiple of 4 logical pixels, whole at 1.25, 1.5, 1.75
+// and 2, as is its surface where there is no frame. Qt's frame, 3 pixels a side and
+// a title bar of 30, is whole at none of them: the window keeps that size, the one it
+// first had, before Qt had its frame, where its surface is whole at the scale it has
+// and holds the client, as at 1 and 2; elsewhere the surface is the smallest that is,
+// and the window is sized again when the scale changes.
+int surfaceSide(int device, qreal ratio, int frameBefore, int frameAfter)
+{
+    const int frame = frameBefore + frameAfter;
+    const auto deviceOf = [ratio](int logical) { return rounded(logical * ratio); };
+    const auto holds = [&](int side) {
+        return deviceOf(side + frame) - deviceOf(frameBefore) - deviceOf(frameAfter) >= device;
+    };
+    const auto whole = [&](int side) {
+        const qreal surface = (side + frame) * ratio;
+        return std::abs(surface - std::round(surface)) < 1e-6;
+    };
+    int side = windowSide(device, ratio);
+    int quarter = (side + 3) / 4 * 4;
+    if (frame % 4 == 0 || (holds(quarter) && whole(quarter))) {
+        while (quarter < QWIDGETSIZE_MAX && !holds(quarter))
+            quarter += 4;
+        return quarter;
+    }
+    while (side < QWIDGETSIZE_MAX && !holds(side))
+        ++side;
+    // A scale whole only every so many pixels is left as Qt shows it.
+    for (int more = 0; more < 4 && side + more < QWIDGETSIZE_MAX; ++more)
+        if (whole(side + more))
+            return side + more;
+    return side;
+}
+
 // The window holds the client and the strip under it. Qt sizes it in logical pixels
 // and rounds them to device pixels; rounding up here makes sure both fit, and the size
 // hints' base takes up a pixel left over. The design client is whole logical pixels
 // at every scale, so the first board fills its window exactly.
 QSize WindowSizing::windowSizeFor(QSize deviceClient) const
 {
-    const qreal ratio = dpr();
-    // A ratio Qt rounded down to nothing gives no number, or none an int holds.
-    const auto logical = [ratio](int device) {
-        const double size = std::ceil(device / ratio - 1e-6);
-        return !(size > 0) ? 0 : size < QWIDGETSIZE_MAX ? static_cast<int>(size) : QWIDGETSIZE_MAX;
-    };
-    return wholeAtQuarterScales({logical(deviceClient.width()), logical(deviceClient.height() + stripPixels())});
-}
-
-// A Wayland compositor shows a window at its scale from the window's logical size:
-// one that comes to no whole number of device pixels there, 222 high at 1.25, is
-// stretched to fit, and the strip's text and the board's edges blur. The scale may
-// arrive after the window's first size, and the compositor keeps that size, so
-// there each side is a multiple of 4 logical pixels: whole at 1.25, 1.5, 1.75 and 2.
-QSize WindowSizing::wholeAtQuarterScales(QSize logical) const
-{
+    const int width = deviceClient.width();
+    const int height = deviceClient.height() + stripPixels();
     if (!onWayland())
-        return logical;
-    const auto roundUp = [](int size) { return (size + 3) / 4 * 4; };
-    return {roundUp(logical.width()), roundUp(logical.height())};
+        return {windowSide(width, dpr()), windowSide(height, dpr())};
+    const QWindow* handle = window.windowHandle();
+    const QMargins frame = handle ? handle->frameMargins() : QMargins();
+    return {surfaceSide(width, dpr(), frame.left(), frame.right()),
+            surfaceSide(height, dpr(), frame.top(), frame.bottom())};
 }
 
 QSize WindowSizing::deviceSizeOf(QSize windowSize) const
@@ -226,7 +263,12 @@ void WindowSizing::askFor(QSize wanted)
     asked = wanted;
     // Set first: the answer may come from inside resize(). A window already that size
     // gets no answer at all.
+    // The minimum size of another scale may be larger, and Qt would hold the window
+    // to it: 224 high at 2 where 223 is asked for at 1.25, in Qt's frame.
+    if (wanted.expandedTo(window.minimumSize()) != wanted)
+        window.setMinimumSize(window.minimumSize().boundedTo(wanted));
     answerPending = window.size() != wanted;
+    left = answerPending ? window.size() : QSize();
     if (answerPending)
         window.resize(wanted);
 }
@@ -280,6 +322,16 @@ void WindowSizing::settleResize()
     const QSize real = window.size();
     if (real == windowSizeFor(client) || real.isEmpty())
         return;
+    // A Wayland compositor may send the size the window had before the game asked for
+    // another after the answer, made before it saw that: mutter does when it first
+    // activates the window. The size asked for is asked again, once.
+    const bool stale = onWayland() && real == left && !fillsScreen();
+    left = QSize();
+    if (stale) {
+        askFor(asked);
+        left = QSize();
+        return;
+    }
     const bool keep = answerPending || onWayland() || allowedByHints(givenClient());
     const QSize painted = realClient();
     setClient(keep ? painted : painted.expandedTo(designClient()));

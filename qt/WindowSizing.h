@@ -21,6 +21,12 @@ protected:
     ~SizingEvents() = default;
 };
 
+// A side of the window, in logical pixels at a device pixel ratio, that holds so
+// many device pixels; with a frame Qt draws around it, of so many logical pixels
+// before and after, also a surface a compositor shows as it was drawn.
+int windowSide(int device, qreal ratio);
+int surfaceSide(int device, qreal ratio, int frameBefore, int frameAfter);
+
 class WindowSizing {
 public:
     // The window starts at the design size, with a strip of that many logical pixels
@@ -60,7 +66,6 @@ private:
     QSize designClient() const;
     int stripPixels() const;
     QSize windowSizeFor(QSize deviceClient) const;
-    QSize wholeAtQuarterScales(QSize logical) const;
     QSize deviceSizeOf(QSize windowSize) const;
     QSize givenClient() const;
     QSize realClient() const;
@@ -98,4 +103,5 @@ private:
     QSize client; // the client the game lays out for, in device pixels
     QSize base;   // the window around it, in the size hints
     QSize asked;  // the window's size the game last asked for
+    QSize left;   // the size the window had when the game asked for that one
 };

@@ -7,6 +7,7 @@
 #include "desktop/windowicon.h"
 #include "forms/colours.h"
 #include "forms/keycodes.h"
+#include "qt/WindowSizing.h"
 #include "qt/colour.h"
 
 #include <QApplication>
@@ -250,6 +251,39 @@ TEST_F(QtGame, KeepsNothingInThePixmapCache)
     QPixmap rendering(16, 16);
     rendering.fill(Qt::green);
     EXPECT_FALSE(QPixmapCache::insert(QStringLiteral("a rendering"), rendering));
+}
+
+// A side of the surface a Wayland compositor shows, the window and the frame Qt
+// draws around it, 3 pixels a side and a title bar of 30: whole screen pixels at the
+// scale, with room inside Qt's frame, each side rounded on its own, for the client,
+// and a multiple of 4 where that is whole. Without a frame, a multiple of 4, whole
+// at every quarter scale.
+TEST(WindowSide, MakesTheSurfaceWholeAroundTheClient)
+{
+    struct Side {
+        int device;
+        qreal dpr;
+        int before, after, window;
+    };
+    const Side sides[] = {
+        {200, 1, 3, 3, 200},      // 206: the board fills its window at scale 1
+        {222, 1, 30, 3, 224},     // 257, as before Qt had its frame
+        {250, 1.25, 3, 3, 202},   // 208 is 260, less 4 and 4; 206 would be 257.5
+        {278, 1.25, 30, 3, 223},  // 256 is 320, less 38 and 4
+        {300, 1.5, 3, 3, 202},    // 206 is 309, less 5 and 5: a column short of the board
+        {333, 1.5, 30, 3, 223},   // 256 is 384
+        {350, 1.75, 3, 3, 202},   // 208 is 364
+        {389, 1.75, 30, 3, 223},  // 256 is 448, less 53 and 5
+        {400, 2, 3, 3, 200},      // 206
+        {444, 2, 30, 3, 224},     // 257
+        {250, 1.25, 0, 0, 200},   // no frame
+        {278, 1.25, 0, 0, 224},   // 222.4, up to a multiple of 4
+        {222, 1, 0, 0, 224},
+    };
+    for (const Side& side : sides)
+        EXPECT_EQ(surfaceSide(side.device, side.dpr, side.before, side.after), side.window)
+            << side.device << " device pixels at " << side.dpr << " in a frame of " << side.before << " and "
+            << side.after;
 }
 
 } // namespace
