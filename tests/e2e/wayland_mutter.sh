@@ -1,6 +1,15 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# HEAD
+# The game on GNOME's mutter, headless (mutter --wayland --headless), read through the
+# protocol the game speaks: its title and app id, its first buffer (the design board
+# and its strip inside the frame the game draws itself), the sizes mutter configures
+# and the buffers the game answers with, and the score in the titles it sets. Keys go
+# through mutter's remote desktop, its keybindings included: maximised and restored,
+# resized from the keyboard, the game draws a buffer of each size it is given and lays
+# the board out again for it;
+# an arrow plays, P pauses, a key resumes, q exits with status 0; another window
+# taking the keyboard pauses play, until a key. No picture can be taken, so where the
+# board lies in a buffer is not seen. The game prints nothing of its own.
 # Usage: wayland_mutter.sh PATH_TO_SNAKE PATH_TO_BOARD_PICTURE
 set -euo pipefail
 compositor=mutter
