@@ -5,11 +5,11 @@
 # and its strip inside the frame the game draws itself), the sizes mutter configures
 # and the buffers the game answers with, and the score in the titles it sets. Keys go
 # through mutter's remote desktop, its keybindings included: maximised and restored,
-# resized from the keyboard, the game draws a buffer of each size it is given and lays
-# the board out again for it;
-# an arrow plays, P pauses, a key resumes, q exits with status 0; another window
-# taking the keyboard pauses play, until a key. No picture can be taken, so where the
-# board lies in a buffer is not seen. The game prints nothing of its own.
+# resized from the keyboard, the game draws a buffer of each size it is given and
+# lays the board out again for it; an arrow plays, P pauses, a key resumes, q exits
+# with status 0; another window taking the keyboard pauses play, until a key. No
+# picture can be taken, so where the board lies in a buffer is not seen. The game
+# prints nothing of its own.
 # Usage: wayland_mutter.sh PATH_TO_SNAKE PATH_TO_BOARD_PICTURE
 set -euo pipefail
 compositor=mutter
@@ -67,13 +67,28 @@ keys Alt+F10
 laid_out_at "1280 720" "maximised"
 keys Alt+F10
 laid_out_at "$own" "restored"
-# Resized from the keyboard (Alt+F8, begin-resize): mutter steps 10 pixels an arrow,
-# once the first arrow has picked the edge. Five steps right and down give a window
-# of the frame, the strip and a board of 250 pixels, 5-pixel cells, which the game
-# draws whole, and once Return ends the resize, keeps.
-keys Alt+F8 0.3 Right 0.2 Right 0.2 Right 0.2 Right 0.2 Right 0.2 Right 0.2 \
-    Down 0.2 Down 0.2 Down 0.2 Down 0.2 Down 0.2 Down
+# Resized from the keyboard (Alt+F8, begin-resize), to a window of the frame, the
+# strip and a board of 250 pixels, 5-pixel cells, which the game keeps once Return
+# ends the resize. Mutter steps 10 pixels an arrow, once the first arrow has picked
+# the edge, from the size the window has: one arrow at a time, each once the game has
+# drawn the last, or a busy machine's answer comes after the next step and that step
+# is lost.
 resized="$((first_w + 50)) $((first_h + 50))"
+# Steps with key $1 until side $2 (1 the width, 2 the height) of the window is $3.
+step_to() {
+    local side presses=0
+    side_of() { configured | cut -d ' ' -f "$1"; }
+    stepped() { (($(side_of "$2") > side)) && [[ $(buffers | tail -1) == "$(configured)" ]]; }
+    while side=$(side_of "$2") && ((side < $3)); do
+        ((++presses <= 10)) || fail "ten presses of $1 did not resize the window to $3 pixels on mutter"
+        keys "$1"
+        wait_for stepped "$@" || fail "$1 did not resize the window on mutter, at $(configured)"
+    done
+}
+keys Alt+F8 0.3 Right
+step_to Right 1 $((first_w + 50))
+keys Down
+step_to Down 2 $((first_h + 50))
 laid_out_at "$resized" "resized from the keyboard"
 keys Return
 wait_for focused || fail "the game did not have the keyboard back after the resize"
