@@ -35,12 +35,13 @@ configured() { protocol | sed -n -E 's/.*xdg_toplevel[@#][0-9]+\.configure\(([0-
 drawn_since() {
     protocol | awk '/xdg_toplevel[@#][0-9]+\.configure\(/ { n = 0 } /-> wl_surface[@#][0-9]+\.attach\(/ { n++ } END { print n + 0 }'
 }
+sizes() { echo "mutter configured $(configured), the game's last buffer is $(buffers | tail -1), drawn $(drawn_since) times since"; }
+laid_out() { [[ $(buffers | tail -1) == "$(configured)" ]] && (($(drawn_since) >= 2)); }
 # Waits until the game's window is that size and the game has laid it out again.
 laid_out_at() {
     wanted=$1
-    settled() { [[ $(configured) == "$wanted" && $(buffers | tail -1) == "$wanted" ]] && (($(drawn_since) >= 2)); }
-    wait_for settled ||
-        fail "$2: mutter configured $(configured), the game's last buffer is $(buffers | tail -1), drawn $(drawn_since) times since"
+    settled() { [[ $(configured) == "$wanted" ]] && laid_out; }
+    wait_for settled || fail "$2: $(sizes)"
 }
 
 opens_its_window
@@ -61,45 +62,47 @@ keys Shift
 wait_for focused || fail "the game never had mutter's keyboard"
 
 # Sizes, before play starts, since mutter's keys reach the game too (the Alt of
-# Alt+F10), and any key but P resumes play. Maximised (Alt+F10, toggle-maximized)
-# and restored, the game draws the whole size it is given, and lays it out again.
-keys Alt+F10
-laid_out_at "1280 720" "maximised"
-keys Alt+F10
-laid_out_at "$own" "restored"
-# Resized from the keyboard (Alt+F8, begin-resize), to a window of the frame, the
-# strip and a board of 250 pixels, 5-pixel cells, which the game keeps once Return
-# ends the resize. Mutter steps 10 pixels an arrow, once the first arrow has picked
-# the edge, from the size the window has: one arrow at a time, each once the game has
-# drawn the last, or a busy machine's answer comes after the next step and that step
-# is lost.
-resized="$((first_w + 50)) $((first_h + 50))"
+# Alt+F10), and any key but P resumes play. Resized from the keyboard first (Alt+F8,
+# begin-resize), from the size the window opened at: mutter may start a resize from
+# a size the window had before, should it not yet have taken in the game's last
+# buffer. The window is resized to the frame, the strip and a board of 250 pixels,
+# 5-pixel cells, which the game keeps once Return ends the resize. Mutter steps 10
+# pixels an arrow, once the first arrow has picked the edge, from the size the window
+# has: one arrow at a time, each once the game has drawn the last and laid it out.
+resized_w=$((first_w + 50)) resized_h=$((first_h + 50))
+resized="$resized_w $resized_h"
 # Steps with key $1 until side $2 (1 the width, 2 the height) of the window is $3.
+# Mutter, busy, may answer a step with the size the window has: the next press steps.
 step_to() {
-    local side presses=0
+    local side presses=0 count
     side_of() { configured | cut -d ' ' -f "$1"; }
-    stepped() { (($(side_of "$2") > side)) && [[ $(buffers | tail -1) == "$(configured)" ]]; }
+    configures() { protocol | grep -cE 'xdg_toplevel[@#][0-9]+\.configure\('; }
+    answered() { (($(configures) > count)); }
     while side=$(side_of "$2") && ((side < $3)); do
-        ((++presses <= 10)) || fail "ten presses of $1 did not resize the window to $3 pixels on mutter"
+        ((++presses <= 10)) || fail "ten presses of $1 did not resize the window to $3 pixels on mutter: $(sizes)"
+        count=$(configures)
         keys "$1"
-        wait_for stepped "$@" || fail "$1 did not resize the window on mutter, at $(configured)"
+        wait_for answered || fail "mutter did not answer $1 in the resize: $(sizes)"
+        (($(side_of "$2") == side)) || wait_for laid_out || fail "a step of the resize with $1 from $side pixels: $(sizes)"
     done
 }
 keys Alt+F8 0.3 Right
-step_to Right 1 $((first_w + 50))
+step_to Right 1 "$resized_w"
 keys Down
-step_to Down 2 $((first_h + 50))
+step_to Down 2 "$resized_h"
 laid_out_at "$resized" "resized from the keyboard"
 keys Return
 wait_for focused || fail "the game did not have the keyboard back after the resize"
 sleep 0.5
 [[ $(configured) == "$resized" && $(buffers | tail -1) == "$resized" ]] ||
     fail "after the resize ended, mutter configured $(configured) and the game drew $(buffers | tail -1), not $resized"
+# Maximised (Alt+F10, toggle-maximized) and restored, the game draws the whole size
+# it is given, and lays it out again.
 keys Alt+F10
-laid_out_at "1280 720" "maximised after the resize"
+laid_out_at "1280 720" "maximised"
 keys Alt+F10
-laid_out_at "$resized" "restored after the resize"
-echo "mutter: maximised to 1280 x 720 and back to $own; resized to $resized, maximised and back"
+laid_out_at "$resized" "restored"
+echo "mutter: resized from $own to $resized, maximised to 1280 x 720 and back"
 
 # Play: an arrow starts it, P pauses it, another key resumes it and P pauses it again.
 keys Right 0.3 p
