@@ -149,4 +149,9 @@ keys q
 wait_for_game_end "q after the focus came back"
 quiet
 echo "mutter: paused at $before while another window had the keyboard, and after; resumed; quit"
+# The remote desktop's session ends with its program, before mutter does: mutter 43
+# ended while a session has its keyboard may abort.
+keys_in=${mutter_keys[1]}
+exec {keys_in}>&-
+wait "$mutter_keys_PID"
 echo "1 passed, 0 failed"
