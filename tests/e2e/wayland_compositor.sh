@@ -32,10 +32,11 @@ wlroots=(WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman)
 # its time, "[ 1234.567]", or the time of day, "[09:25:31.379331]", in newer releases.
 logged='^\[ *[0-9:]+\.[0-9]+\] '
 run_game() {
+    local status=0
     WAYLAND_DEBUG=client "$game" --seed "$seed" 2>&1 >"$work/game.log" |
         tee >(grep --line-buffered -vE "$logged" >>"$work/game.log") |
-        grep --line-buffered -E "$logged" >"$work/protocol.log"
-    echo "${PIPESTATUS[0]}" >"$work/status"
+        grep --line-buffered -E "$logged" >"$work/protocol.log" || status=${PIPESTATUS[0]}
+    echo "$status" >"$work/status"
 }
 # Newer releases of libwayland name an object wl_buffer#26 where older ones wrote
 # wl_buffer@26, and may name the event queue before the message.
@@ -94,7 +95,7 @@ stop_compositor() {
 
 wait_for_game_end() {
     ended() { [[ -s $work/status ]]; }
-    wait_for ended || fail "$1 did not end the program on $compositor"
+    wait_for ended || fail "$1 did not end the program on $compositor; $(game_state)"
     status=$(cat "$work/status")
     ((status == 0)) || fail "after $1 the program exited with status $status on $compositor"
 }

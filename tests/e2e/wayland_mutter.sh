@@ -1,9 +1,15 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# The game on GNOME's mutter, headless (mutter --wayland --headless). No key can be
-# sent to it, nor a picture taken, so what is read is the protocol the game speaks:
-# its title and app id, and its first buffer, the design board and its strip inside
-# the frame the game draws itself. The game prints nothing of its own.
+# The game on GNOME's mutter, headless (mutter --wayland --headless), read through the
+# protocol the game speaks: its title and app id, its first buffer (the design board
+# and its strip inside the frame the game draws itself), the sizes mutter configures
+# and the buffers the game answers with, and the score in the titles it sets. Keys go
+# through mutter's remote desktop, its keybindings included: maximised and restored,
+# resized from the keyboard, the game draws a buffer of each size it is given and
+# lays the board out again for it; an arrow plays, P pauses, a key resumes, q exits
+# with status 0; another window taking the keyboard pauses play, until a key. No
+# picture can be taken, so where the board lies in a buffer is not seen. The game
+# prints nothing of its own.
 # Usage: wayland_mutter.sh PATH_TO_SNAKE PATH_TO_BOARD_PICTURE
 set -euo pipefail
 compositor=mutter
@@ -11,11 +17,141 @@ compositor_command() {
     command=(mutter --wayland --headless --no-x11 --virtual-monitor 1280x720 --wayland-display wayland-snake)
 }
 source "$(dirname "$0")/wayland_compositor.sh"
-require_tools mutter
+# Debian's own Python, which python3-gi installs into, whatever python3 the PATH
+# finds first.
+python=/usr/bin/python3
+require_tools mutter "$python" weston-simple-shm
+"$python" -c 'from gi.repository import Gio' 2>/dev/null || skip_for_missing python3-gi
+
+score() { protocol | sed -n 's/.*set_title("Snake Game: \([0-9]*\) pts\.")$/\1/p' | tail -1; }
+held() { before=$(score) && sleep 0.5 && [[ $(score) == "$before" ]]; }
+climbed() { (($(score) > before)); }
+# The game has the keyboard: the last word of it was enter, not leave.
+focused() { [[ $(protocol | grep -oE 'wl_keyboard[@#][0-9]+\.(enter|leave)\(' | tail -1) == *enter\( ]]; }
+# The size mutter last configured the game's window to, and how many times the game
+# has drawn it since: its answer, then again once the game has laid the board out
+# for that size, 0.2 s after the size last changed.
+configured() { protocol | sed -n -E 's/.*xdg_toplevel[@#][0-9]+\.configure\(([0-9]+), ([0-9]+), .*/\1 \2/p' | tail -1; }
+drawn_since() {
+    protocol | awk '/xdg_toplevel[@#][0-9]+\.configure\(/ { n = 0 } /-> wl_surface[@#][0-9]+\.attach\(/ { n++ } END { print n + 0 }'
+}
+sizes() { echo "mutter configured $(configured), the game's last buffer is $(buffers | tail -1), drawn $(drawn_since) times since"; }
+laid_out() { [[ $(buffers | tail -1) == "$(configured)" ]] && (($(drawn_since) >= 2)); }
+# Waits until the game's window is that size and the game has laid it out again.
+laid_out_at() {
+    wanted=$1
+    settled() { [[ $(configured) == "$wanted" ]] && laid_out; }
+    wait_for settled || fail "$2: $(sizes)"
+}
 
 opens_its_window
-sleep 1
-stop_game
-echo "mutter: the caption, the app id and a first buffer of $first_w x $first_h"
+own="$first_w $first_h"
+# The keys, on mutter's own keyboard, the remote desktop's. Mutter gives its seat a
+# keyboard only once the first key comes, and that one reaches no window: Shift,
+# which the game ignores, goes first.
+coproc mutter_keys { "$python" "$(dirname "$0")/mutter_keys.py"; }
+pids+=("$mutter_keys_PID")
+read -r -u "${mutter_keys[0]}" reply || true
+[[ ${reply:-} == started ]] || fail "mutter's remote desktop gave no keyboard"
+keys() {
+    echo "$*" >&"${mutter_keys[1]}"
+    read -r -u "${mutter_keys[0]}" reply || true
+    [[ ${reply:-} == sent ]] || fail "mutter's remote desktop did not take the keys $*"
+}
+keys Shift
+wait_for focused || fail "the game never had mutter's keyboard"
+
+# Sizes, before play starts, since mutter's keys reach the game too (the Alt of
+# Alt+F10), and any key but P resumes play. Resized from the keyboard first (Alt+F8,
+# begin-resize), from the size the window opened at: mutter may start a resize from
+# a size the window had before, should it not yet have taken in the game's last
+# buffer. The window is resized to the frame, the strip and a board of 250 pixels,
+# 5-pixel cells, which the game keeps once Return ends the resize. Mutter steps 10
+# pixels an arrow, once the first arrow has picked the edge, from the size the window
+# has: one arrow at a time, each once the game has drawn the last and laid it out.
+resized_w=$((first_w + 50)) resized_h=$((first_h + 50))
+resized="$resized_w $resized_h"
+# Steps with key $1 until side $2 (1 the width, 2 the height) of the window is $3.
+# Mutter, busy, may answer a step with the size the window has: the next press steps.
+step_to() {
+    local side presses=0 count
+    side_of() { configured | cut -d ' ' -f "$1"; }
+    configures() { protocol | grep -cE 'xdg_toplevel[@#][0-9]+\.configure\('; }
+    answered() { (($(configures) > count)); }
+    while side=$(side_of "$2") && ((side < $3)); do
+        ((++presses <= 10)) || fail "ten presses of $1 did not resize the window to $3 pixels on mutter: $(sizes)"
+        count=$(configures)
+        keys "$1"
+        wait_for answered || fail "mutter did not answer $1 in the resize: $(sizes)"
+        (($(side_of "$2") == side)) || wait_for laid_out || fail "a step of the resize with $1 from $side pixels: $(sizes)"
+    done
+}
+keys Alt+F8 0.3 Right
+step_to Right 1 "$resized_w"
+keys Down
+step_to Down 2 "$resized_h"
+laid_out_at "$resized" "resized from the keyboard"
+keys Return
+wait_for focused || fail "the game did not have the keyboard back after the resize"
+sleep 0.5
+[[ $(configured) == "$resized" && $(buffers | tail -1) == "$resized" ]] ||
+    fail "after the resize ended, mutter configured $(configured) and the game drew $(buffers | tail -1), not $resized"
+# Maximised (Alt+F10, toggle-maximized) and restored, the game draws the whole size
+# it is given, and lays it out again.
+keys Alt+F10
+laid_out_at "1280 720" "maximised"
+keys Alt+F10
+laid_out_at "$resized" "restored"
+echo "mutter: resized from $own to $resized, maximised to 1280 x 720 and back"
+
+# Play: an arrow starts it, P pauses it, another key resumes it and P pauses it again.
+keys Right 0.3 p
+wait_for held || fail "the score never held after the arrow and P: $(score)"
+((before > 1)) || fail "the arrow key did not start play on mutter"
+((before < wall_crash_score)) || fail "P did not pause play on mutter"
+paused=$before
+keys Right 0.3 p
+wait_for climbed || fail "a key did not resume play on mutter: $(score)"
+wait_for held || fail "the score never held after the second P: $(score)"
+((before < wall_crash_score)) || fail "the second P did not pause play on mutter"
+keys q
+wait_for_game_end "q"
 quiet
+echo "mutter: played, paused at $paused, resumed, paused at $before, quit"
+
+# Focus: a second window takes the keyboard while the snake runs, and play pauses,
+# and stays paused when the game has the keyboard back, until a key.
+start_logged_game
+wait_for focused || fail "the second game never had mutter's keyboard"
+# The second window, started ahead and let go 0.3 s after the arrow, well before
+# the snake reaches the wall 1.8 s on, however long the machine takes to start it.
+mkfifo "$work/go"
+(read -r _ <"$work/go" && exec weston-simple-shm >/dev/null 2>&1) &
+other=$!
+pids+=("$other")
+keys Right 0.3
+echo >"$work/go"
+lost() { ! focused; }
+wait_for lost || fail "the second window did not take the keyboard from the game"
+wait_for held || fail "the score never held with the keyboard in another window: $(score)"
+((before > 1)) || fail "the arrow key did not start the second game"
+((before < wall_crash_score)) || fail "play did not pause as the game lost the keyboard"
+sleep 1
+[[ $(score) == "$before" ]] || fail "play went on in the background"
+kill "$other"
+wait "$other" || true
+wait_for focused || fail "the game did not have the keyboard back from the second window"
+sleep 0.5
+[[ $(score) == "$before" ]] || fail "play went on when the game had the keyboard back"
+keys Right
+wait_for climbed || fail "a key did not resume play after the focus came back"
+keys q
+wait_for_game_end "q after the focus came back"
+quiet
+echo "mutter: paused at $before while another window had the keyboard, and after; resumed; quit"
+# The remote desktop's session ends with its program, before mutter does: mutter 43
+# ended while a session has its keyboard may abort.
+keys_in=${mutter_keys[1]}
+exec {keys_in}>&-
+wait "$mutter_keys_PID"
 echo "1 passed, 0 failed"
