@@ -71,6 +71,7 @@ shown() {
         (board_x - rect_x) * 2 - (rect_w - board_w) <= 1 && (board_x - rect_x) * 2 - (rect_w - board_w) >= -1))
 }
 wait_for shown || fail "in sway's tile $rect_w x $rect_h at $rect_x,$rect_y the board is '$line'"
+tile_ink=$ink
 [[ $name == "Snake Game: 1 pts." ]] || fail "sway shows the title '$name'"
 beside=$(pixel "$work/screen.ppm" $(((rect_x + board_x) / 2)) $((board_y + board_h / 2)))
 [[ $beside == 000000 ]] || fail "beside the board in sway's tile the screen shows $beside, not black"
@@ -166,6 +167,35 @@ filled() { shown && ((rect_w == 1280 && rect_h == 720)); }
 wait_for filled || fail "full screen: the window is $rect_w x $rect_h, the board '$line'"
 sway_ipc "$game_window fullscreen disable"
 wait_for resized || fail "back from full screen: the window is $rect_w x $rect_h, the board '$line'"
+# Dragged by the mouse: the frame's corner, then the title bar, each by steps that
+# leave no whole board, the game left to find the largest one. Once the drag ends
+# the board is whole, centred on black, the strip whole at the window's foot, and
+# two pictures a moment apart agree.
+settled() {
+    shown || return 1
+    cp "$work/screen.ppm" "$work/before.ppm"
+    sleep 0.5
+    shown && cmp -s "$work/screen.ppm" "$work/before.ppm"
+}
+dragged() {
+    local before="$rect_x $rect_y $rect_w $rect_h"
+    sway_ipc seat seat0 cursor set "$1" "$2"
+    python3 "$(dirname "$0")/virtual_pointer.py" press 272 "${@:3}" release 272 ||
+        fail "no mouse to drag with in sway"
+    moved() { sway_window && [[ "$rect_x $rect_y $rect_w $rect_h" != "$before" ]]; }
+    wait_for moved || fail "a drag from $1,$2 did not move sway's window"
+    wait_for settled || fail "dragged from $1,$2: the window is $rect_w x $rect_h at $rect_x,$rect_y, the board '$line'"
+    beside=$(pixel "$work/screen.ppm" $(((rect_x + board_x) / 2)) $((board_y + board_h / 2)))
+    [[ $beside == 000000 || $board_x == "$rect_x" ]] ||
+        fail "dragged from $1,$2, beside the board the screen shows $beside, not black"
+    foot=$(pixel "$work/screen.ppm" $((board_x + 1)) $((rect_y + rect_h - 2)))
+    ((ink == tile_ink)) && [[ $foot == 282828 ]] ||
+        fail "dragged from $1,$2, the strip shows $ink of text, $tile_ink in the tile, and $foot at the window's foot"
+}
+dragged $((rect_x + rect_w + 1)) $((rect_y + rect_h + 1)) move 40 20 move 40 20 move 37 21
+echo "sway, floating: the frame dragged by the mouse to $rect_w x $rect_h, a board of $pitch-pixel cells"
+dragged $((rect_x + rect_w / 2)) $((rect_y - 10)) move -60 -30 move -63 -31
+echo "sway, floating: the title bar dragged to $rect_x,$rect_y, the board still whole"
 wtype -s 300 -k Right
 climbing() { (($(sway_score) > 3)); }
 wait_for climbing || fail "the arrow key did not start play in a floating window: $name"
