@@ -14,7 +14,7 @@ compositor_command() {
     command=(env "${wlroots[@]}" sway -c "$work/sway.conf")
 }
 source "$(dirname "$0")/wayland_compositor.sh"
-require_tools sway swaymsg grim wtype
+require_tools sway swaymsg grim wtype weston-flower
 refuses_root
 # The game's window as sway has it, inside its border, in the screen's pixels at the
 # output's scale $sway_scale: sets name, rect_x, rect_y, rect_w and rect_h, and
@@ -71,7 +71,7 @@ shown() {
         (board_x - rect_x) * 2 - (rect_w - board_w) <= 1 && (board_x - rect_x) * 2 - (rect_w - board_w) >= -1))
 }
 wait_for shown || fail "in sway's tile $rect_w x $rect_h at $rect_x,$rect_y the board is '$line'"
-tile_ink=$ink
+tile_ink=$ink tile_strip=$strip
 [[ $name == "Snake Game: 1 pts." ]] || fail "sway shows the title '$name'"
 beside=$(pixel "$work/screen.ppm" $(((rect_x + board_x) / 2)) $((board_y + board_h / 2)))
 [[ $beside == 000000 ]] || fail "beside the board in sway's tile the screen shows $beside, not black"
@@ -168,7 +168,8 @@ wait_for filled || fail "full screen: the window is $rect_w x $rect_h, the board
 sway_ipc "$game_window fullscreen disable"
 wait_for resized || fail "back from full screen: the window is $rect_w x $rect_h, the board '$line'"
 # Dragged by the mouse: the frame's corner, then the title bar, each by steps that
-# leave no whole board, the game left to find the largest one. Once the drag ends
+# leave no whole board, over longer than the game waits for a drag to stop: it
+# finds the largest whole board for the size the drag ends at. Once the drag ends
 # the board is whole, centred on black, the strip whole at the window's foot, and
 # two pictures a moment apart agree.
 settled() {
@@ -185,6 +186,9 @@ dragged() {
     moved() { sway_window && [[ "$rect_x $rect_y $rect_w $rect_h" != "$before" ]]; }
     wait_for moved || fail "a drag from $1,$2 did not move sway's window"
     wait_for settled || fail "dragged from $1,$2: the window is $rect_w x $rect_h at $rect_x,$rect_y, the board '$line'"
+    largest=$((rect_h - tile_strip < rect_w ? rect_h - tile_strip : rect_w))
+    ((board_w == largest / 50 * 50)) ||
+        fail "dragged from $1,$2 to $rect_w x $rect_h, the board is $board_w pixels, not the largest whole one"
     beside=$(pixel "$work/screen.ppm" $(((rect_x + board_x) / 2)) $((board_y + board_h / 2)))
     [[ $beside == 000000 || $board_x == "$rect_x" ]] ||
         fail "dragged from $1,$2, beside the board the screen shows $beside, not black"
@@ -192,13 +196,42 @@ dragged() {
     ((ink == tile_ink)) && [[ $foot == 282828 ]] ||
         fail "dragged from $1,$2, the strip shows $ink of text, $tile_ink in the tile, and $foot at the window's foot"
 }
-dragged $((rect_x + rect_w + 1)) $((rect_y + rect_h + 1)) move 40 20 move 40 20 move 37 21
+dragged $((rect_x + rect_w + 1)) $((rect_y + rect_h + 1)) move 10 5 move 10 5 move 10 5 move 10 5 move 10 5 \
+    move 10 5 move 10 5 move 10 5 move 10 5 move 10 5 move 10 5 move 7 6
 echo "sway, floating: the frame dragged by the mouse to $rect_w x $rect_h, a board of $pitch-pixel cells"
 dragged $((rect_x + rect_w / 2)) $((rect_y - 10)) move -60 -30 move -63 -31
 echo "sway, floating: the title bar dragged to $rect_x,$rect_y, the board still whole"
 wtype -s 300 -k Right
 climbing() { (($(sway_score) > 3)); }
 wait_for climbing || fail "the arrow key did not start play in a floating window: $name"
+# Another program's window, which takes the focus as it opens: play pauses, stays
+# paused when the focus comes back, and a key resumes it.
+weston-flower >/dev/null 2>&1 &
+other=$!
+pids+=("$other")
+focused_pid() {
+    swaymsg -s "$(ls "$compositor_runtime"/sway-ipc.*.sock)" -t get_tree | python3 -c '
+import json, sys
+def walk(node):
+    if node.get("focused"):
+        print(node.get("pid"))
+    for child in node.get("nodes", []) + node.get("floating_nodes", []):
+        walk(child)
+walk(json.load(sys.stdin))'
+}
+elsewhere() { [[ $(focused_pid) == "$other" ]]; }
+wait_for elsewhere || fail "another program's window did not take the focus in sway"
+wait_for held || fail "play went on with the focus in another program's window: $name"
+((before < wall_crash_score)) || fail "play did not pause with the focus elsewhere: the score held at $before"
+sway_ipc "$game_window focus"
+back() { [[ $(focused_pid) == "$game_pid" ]]; }
+wait_for back || fail "the focus did not come back to the game in sway"
+kill "$other"
+sleep 0.5
+[[ $(sway_score) == "$before" ]] || fail "play went on when the focus came back: $name"
+wtype -s 300 -k Right
+resumed() { (($(sway_score) > before)); }
+wait_for resumed || fail "a key did not resume play after the focus came back"
 sway_ipc "$game_window move scratchpad"
 sleep 0.3
 before=$(sway_score)
@@ -208,11 +241,10 @@ sway_ipc "$game_window scratchpad show"
 sleep 0.5
 [[ $(sway_score) == "$before" ]] || fail "play went on when the window came back from the scratchpad"
 wtype -s 300 -k Right
-resumed() { (($(sway_score) > before)); }
 wait_for resumed || fail "a key did not resume play after the scratchpad"
 wtype -s 300 q
 wait_for_game_end "q in a floating window"
 quiet "qt.qpa.wayland: unknown keymap format: 0"
-echo "sway, floating: resized, full screen and back, each a whole board; paused in the scratchpad; quit"
+echo "sway, floating: resized, full screen and back, each a whole board; paused with the focus elsewhere and in the scratchpad; quit"
 quiet
 echo "1 passed, 0 failed"
