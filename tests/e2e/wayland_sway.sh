@@ -70,8 +70,16 @@ shown() {
     ((board_w == 50 * pitch && board_h == board_w && pitch > 4 &&
         (board_x - rect_x) * 2 - (rect_w - board_w) <= 1 && (board_x - rect_x) * 2 - (rect_w - board_w) >= -1))
 }
+# The side of the largest whole board that fits above the strip, 24 logical pixels
+# high, in the window.
+largest() {
+    local high
+    high=$((rect_h - $(awk "BEGIN { printf \"%d\", 24 * $sway_scale + 0.5 }")))
+    echo $(((high < rect_w ? high : rect_w) / 50 * 50))
+}
 wait_for shown || fail "in sway's tile $rect_w x $rect_h at $rect_x,$rect_y the board is '$line'"
-tile_ink=$ink tile_strip=$strip
+((board_w == $(largest))) || fail "in sway's tile $rect_w x $rect_h the board is $board_w pixels, not the largest whole one"
+tile_ink=$ink
 [[ $name == "Snake Game: 1 pts." ]] || fail "sway shows the title '$name'"
 beside=$(pixel "$work/screen.ppm" $(((rect_x + board_x) / 2)) $((board_y + board_h / 2)))
 [[ $beside == 000000 ]] || fail "beside the board in sway's tile the screen shows $beside, not black"
@@ -113,6 +121,8 @@ if protocol | grep -q 'global([0-9]*, "wp_fractional_scale_manager_v1"'; then
         start_logged_game
         what="at $sway_scale"
         wait_for shown || fail "$what, in sway's tile $rect_w x $rect_h at $rect_x,$rect_y the board is '$line'"
+        ((board_w == $(largest))) ||
+            fail "$what, in sway's tile $rect_w x $rect_h the board is $board_w pixels, not the largest whole one"
         beside=$(pixel "$work/screen.ppm" $(((rect_x + board_x) / 2)) $((board_y + board_h / 2)))
         [[ $beside == 000000 ]] || fail "$what, beside the board the screen shows $beside, not black"
         crisp() { [[ $(buffers | tail -1) == "$rect_w $rect_h" ]]; }
@@ -158,6 +168,8 @@ sway_ipc output HEADLESS-1 resolution 1280x720 scale 1
 sway_ipc "for_window $game_window floating enable"
 start_logged_game
 wait_for sway_window || fail "no floating window in sway"
+# A title bar and a border of 2 to drag, whatever the rounds above set.
+sway_ipc "$game_window border normal 2"
 own="$rect_w $rect_h"
 sway_ipc "$game_window resize set 400 400"
 resized() { shown && [[ "$rect_w $rect_h" != "$own" ]] && ((rect_w <= 400 && rect_h <= 400)); }
@@ -186,8 +198,7 @@ dragged() {
     moved() { sway_window && [[ "$rect_x $rect_y $rect_w $rect_h" != "$before" ]]; }
     wait_for moved || fail "a drag from $1,$2 did not move sway's window"
     wait_for settled || fail "dragged from $1,$2: the window is $rect_w x $rect_h at $rect_x,$rect_y, the board '$line'"
-    largest=$((rect_h - tile_strip < rect_w ? rect_h - tile_strip : rect_w))
-    ((board_w == largest / 50 * 50)) ||
+    ((board_w == $(largest))) ||
         fail "dragged from $1,$2 to $rect_w x $rect_h, the board is $board_w pixels, not the largest whole one"
     beside=$(pixel "$work/screen.ppm" $(((rect_x + board_x) / 2)) $((board_y + board_h / 2)))
     [[ $beside == 000000 || $board_x == "$rect_x" ]] ||
