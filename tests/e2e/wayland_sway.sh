@@ -3,8 +3,10 @@
 # The game on sway, headless, which tiles the window: its title, the board whole,
 # centred on black in the tile, the strip whole, arrows play, P pauses, q exits with
 # status 0; at fractional scales of 1.25, 1.5 and 2, tiled and floating, the board
-# whole and the buffer the window's own size in screen pixels; floating, resized,
-# full screen and back, paused in the scratchpad. The game prints nothing of its own.
+# whole, the largest that fits the tile, and the buffer the window's own size in
+# screen pixels; floating, resized, its corner and title bar dragged by a virtual
+# mouse, full screen and back, paused with the focus in another program's window
+# and in the scratchpad. The game prints nothing of its own.
 # Usage: wayland_sway.sh PATH_TO_SNAKE PATH_TO_BOARD_PICTURE
 set -euo pipefail
 compositor=sway
