@@ -3,8 +3,8 @@
 # The game on sway, headless, which tiles the window: its title, the board whole,
 # centred on black in the tile, the strip whole, arrows play, P pauses, q exits with
 # status 0; at fractional scales of 1.25, 1.5 and 2, tiled and floating, the board
-# whole, the largest that fits the tile, and the buffer the window's own size in
-# screen pixels; floating, resized, its corner and title bar dragged by a virtual
+# whole, the largest that fits the tile, also once the scale changes under the
+# game, and the buffer the window's own size in screen pixels; floating, resized, its corner and title bar dragged by a virtual
 # mouse, full screen and back, paused with the focus in another program's window
 # and in the scratchpad. The game prints nothing of its own.
 # Usage: wayland_sway.sh PATH_TO_SNAKE PATH_TO_BOARD_PICTURE
@@ -72,11 +72,11 @@ shown() {
     ((board_w == 50 * pitch && board_h == board_w && pitch > 4 &&
         (board_x - rect_x) * 2 - (rect_w - board_w) <= 1 && (board_x - rect_x) * 2 - (rect_w - board_w) >= -1))
 }
-# The side of the largest whole board that fits above the strip, 24 logical pixels
-# high, in the window.
+# The side of the largest whole board that fits in the window above the strip, one
+# line of 22 logical pixels in the fonts the tests install.
 largest() {
     local high
-    high=$((rect_h - $(awk "BEGIN { printf \"%d\", 24 * $sway_scale + 0.5 }")))
+    high=$((rect_h - $(awk "BEGIN { printf \"%d\", 22 * $sway_scale + 0.5 }")))
     echo $(((high < rect_w ? high : rect_w) / 50 * 50))
 }
 wait_for shown || fail "in sway's tile $rect_w x $rect_h at $rect_x,$rect_y the board is '$line'"
@@ -135,6 +135,24 @@ if protocol | grep -q 'global([0-9]*, "wp_fractional_scale_manager_v1"'; then
         # yet prevent; nothing else may be printed.
         quiet "The cached device pixel ratio value was stale on window update"
         echo "sway $what: a board of $pitch-pixel cells, whole, centred on black, in a buffer of $rect_w x $rect_h"
+    done
+    # The scale changed under a running game: the board is laid out again for the
+    # tile at the new scale, the largest whole board above a strip of that scale's
+    # height, not the old one's, and the strip stays at the tile's foot.
+    for pair in "1 2" "2 1.25"; do
+        read -r from sway_scale <<<"$pair"
+        sway_ipc output HEADLESS-1 resolution 1200x960 scale "$from"
+        start_logged_game
+        sway_ipc output HEADLESS-1 scale "$sway_scale"
+        what="from $from to $sway_scale"
+        relaid() {
+            shown && ((board_w == $(largest))) &&
+                [[ $(pixel "$work/screen.ppm" $((board_x + 1)) $((rect_y + rect_h - 2))) == 282828 ]]
+        }
+        wait_for relaid || fail "$what, in sway's tile $rect_w x $rect_h the board is '$line', wanted $(largest)"
+        stop_game
+        quiet "The cached device pixel ratio value was stale on window update"
+        echo "sway $what: a board of $pitch-pixel cells, the largest whole one, the strip at the tile's foot"
     done
     # A floating window, sized by the game as KWin and mutter leave it to: the
     # scale comes after the first board is laid out, which is laid out again for
