@@ -72,11 +72,11 @@ shown() {
     ((board_w == 50 * pitch && board_h == board_w && pitch > 4 &&
         (board_x - rect_x) * 2 - (rect_w - board_w) <= 1 && (board_x - rect_x) * 2 - (rect_w - board_w) >= -1))
 }
-# The side of the largest whole board that fits in the window above the strip, one
-# line of 22 logical pixels in the fonts the tests install.
+# The strip's height in screen pixels, one line of 22 logical pixels in the fonts
+# the tests install, and the side of the largest whole board above it in the window.
+strip_line() { awk "BEGIN { printf \"%d\", 22 * $sway_scale + 0.5 }"; }
 largest() {
-    local high
-    high=$((rect_h - $(awk "BEGIN { printf \"%d\", 22 * $sway_scale + 0.5 }")))
+    local high=$((rect_h - $(strip_line)))
     echo $(((high < rect_w ? high : rect_w) / 50 * 50))
 }
 wait_for shown || fail "in sway's tile $rect_w x $rect_h at $rect_x,$rect_y the board is '$line'"
@@ -138,7 +138,7 @@ if protocol | grep -q 'global([0-9]*, "wp_fractional_scale_manager_v1"'; then
     done
     # The scale changed under a running game: the board is laid out again for the
     # tile at the new scale, the largest whole board above a strip of that scale's
-    # height, not the old one's, and the strip stays at the tile's foot.
+    # height, not the old one's, and the strip, a whole line high, at the tile's foot.
     for pair in "1 2" "2 1.25"; do
         read -r from sway_scale <<<"$pair"
         sway_ipc output HEADLESS-1 resolution 1200x960 scale "$from"
@@ -147,7 +147,8 @@ if protocol | grep -q 'global([0-9]*, "wp_fractional_scale_manager_v1"'; then
         what="from $from to $sway_scale"
         relaid() {
             shown && ((board_w == $(largest))) &&
-                [[ $(pixel "$work/screen.ppm" $((board_x + 1)) $((rect_y + rect_h - 2))) == 282828 ]]
+                [[ $(pixel "$work/screen.ppm" $((board_x + 1)) $((rect_y + rect_h - 2))) == 282828 ]] &&
+                [[ $(pixel "$work/screen.ppm" $((board_x + 1)) $((rect_y + rect_h - $(strip_line)))) == 282828 ]]
         }
         wait_for relaid || fail "$what, in sway's tile $rect_w x $rect_h the board is '$line', wanted $(largest)"
         stop_game
