@@ -4,9 +4,10 @@
 # centred on black in the tile, the strip whole, arrows play, P pauses, q exits with
 # status 0; at fractional scales of 1.25, 1.5 and 2, tiled and floating, the board
 # whole, the largest that fits the tile, also once the scale changes under the
-# game, and the buffer the window's own size in screen pixels; floating, resized, its corner and title bar dragged by a virtual
-# mouse, full screen and back, paused with the focus in another program's window
-# and in the scratchpad. The game prints nothing of its own.
+# game, and the buffer the window's own size in screen pixels; floating, resized,
+# its corner and title bar dragged by a virtual mouse, full screen and back, paused
+# with the focus in another program's window and in the scratchpad. The game
+# prints nothing of its own.
 # Usage: wayland_sway.sh PATH_TO_SNAKE PATH_TO_BOARD_PICTURE
 set -euo pipefail
 compositor=sway
@@ -140,11 +141,13 @@ if protocol | grep -q 'global([0-9]*, "wp_fractional_scale_manager_v1"'; then
     # tile at the new scale, the largest whole board above a strip of that scale's
     # height, not the old one's, and the strip, a whole line high, at the tile's foot.
     for pair in "1 2" "2 1.25"; do
-        read -r from sway_scale <<<"$pair"
-        sway_ipc output HEADLESS-1 resolution 1200x960 scale "$from"
+        read -r sway_scale to <<<"$pair"
+        what="from $sway_scale to $to"
+        sway_ipc output HEADLESS-1 resolution 1200x960 scale "$sway_scale"
         start_logged_game
+        wait_for shown || fail "$what, before the change the board is '$line'"
+        sway_scale=$to
         sway_ipc output HEADLESS-1 scale "$sway_scale"
-        what="from $from to $sway_scale"
         relaid() {
             shown && ((board_w == $(largest))) &&
                 [[ $(pixel "$work/screen.ppm" $((board_x + 1)) $((rect_y + rect_h - 2))) == 282828 ]] &&
