@@ -95,9 +95,10 @@ foot=$(pixel "$work/screen.ppm" $((board_x + 1)) $((rect_y + rect_h - 2)))
 wtype -s 600000 -k Shift_L &
 pids+=($!)
 sleep 0.5
-# The arrow, and P from the same keyboard 0.3 s later, well before the snake
-# reaches the wall 1.8 s on, however long the machine takes to start wtype.
-wtype -s 300 -k Right -s 300 p
+# The arrow, and P from the same keyboard 0.8 s later, well before the snake
+# reaches the wall 1.8 s on, however long the machine takes to start wtype, and
+# late enough that a game slowed by the machine's load takes a step between them.
+wtype -s 300 -k Right -s 800 p
 # Once P has reached the game the score holds: above the start's if the arrow
 # started play, and short of the wall's if P paused it.
 held() { before=$(sway_score) && sleep 0.5 && [[ $(sway_score) == "$before" ]]; }
