@@ -156,13 +156,16 @@ QSize WindowSizing::deviceSizeOf(QSize windowSize) const
     return {rounded(windowSize.width() * dpr()), rounded(windowSize.height() * dpr())};
 }
 
-// The window less the base: the strip, and the pixels Qt's rounding leaves over.
+// The window less the base: the strip, and the pixels Qt's rounding leaves over. A
+// Wayland compositor sizes the window itself, with nothing left over, and the base
+// may have been counted at a scale the window no longer has: there, the strip alone.
 QSize WindowSizing::givenClient() const
 {
     QSize device = x11WindowSize(window);
     if (device.isEmpty())
         device = deviceSizeOf(window.size());
-    return (device - base).expandedTo({0, 0});
+    const QSize beside = onWayland() ? QSize(0, stripPixels()) : base;
+    return (device - beside).expandedTo({0, 0});
 }
 
 // Qt sizes the window in logical pixels, and at some scales cannot paint all of a
