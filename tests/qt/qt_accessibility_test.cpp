@@ -49,6 +49,7 @@ TEST_F(QtAccessibility, TheWindowIsAFrameWithTheStripAndTheButtons)
     EXPECT_TRUE(button(Button::gameover)->state().focusable) << "a screen reader says it takes the keyboard";
     EXPECT_TRUE(button(Button::gameover)->state().focused);
     EXPECT_EQ(stripText(), QStringLiteral("Game Over · Return: new game"));
+    random.pushRepeated(keep, 500); // the clock the arrow starts may tick on a slow machine
     key(Qt::Key_Down);
     EXPECT_EQ(stripText(), forms().window().windowTitle()) << "in play, the caption";
 }
