@@ -4,6 +4,7 @@
 #include "scaleenv.h"
 #include "screens.h"
 #include "sessionbus.h"
+#include "shutdown.h"
 #include "startup.h"
 #include "utf8locale.h"
 
@@ -16,7 +17,15 @@
 #include <QApplication>
 #include <QTranslator>
 
+#include <chrono>
 #include <vector>
+
+namespace {
+
+// Far longer than the window and Qt take to close, even on a busy machine.
+constexpr std::chrono::seconds teardownGrace{3};
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
@@ -50,5 +59,7 @@ int main(int argc, char* argv[])
     // not need: the window is asked for on screen first, and the window manager
     // takes the icon whenever it comes.
     QApplication::setWindowIcon(windowIcon());
-    return app.exec();
+    const int status = app.exec();
+    endWithin(teardownGrace, status);
+    return status;
 }
