@@ -22,16 +22,39 @@ compositor_command() {
         "mode": {"width": 1280, "height": 720, "refreshRate": 60000}}]},
       {"name": "setups", "data": [{"lidClosed": false, "outputs": [{"enabled": true, "outputIndex": 0,
         "position": {"x": 0, "y": 0}, "priority": 0}]}]}]\n' "$kwin_scale" >"$work/kwin-config/kwinoutputconfig.json"
-    command=(env XDG_CONFIG_HOME="$work/kwin-config" "$work/kwin_wayland" --virtual --width 1280 --height 720
+    # Fake input is for the clients KWin trusts, told by their menu entries; this
+    # trusts every client, as a headless session with no menu may.
+    command=(env XDG_CONFIG_HOME="$work/kwin-config" KWIN_WAYLAND_NO_PERMISSION_CHECKS=1
+        "$work/kwin_wayland" --virtual --width 1280 --height 720
         --socket wayland-snake --no-lockscreen --no-global-shortcuts)
 }
 source "$(dirname "$0")/wayland_compositor.sh"
 require_tools kwin_wayland
+# The keyboard: a client of KWin's fake-input protocol, built with the tests.
+keys=${KWIN_FAKE_KEYS:-}
+[[ -x $keys ]] || skip_for_missing "kwin_fake_keys, built where libwayland-dev, libwayland-bin and plasma-wayland-protocols are"
+# The score in the last title the game gave its window.
+kwin_score() { protocol | sed -n 's/.*xdg_toplevel[@#][0-9]*\.set_title("Snake Game: \([0-9]*\) pts\.").*/\1/p' | tail -1; }
 
 opens_its_window
-sleep 1
-stop_game
 echo "$compositor: the caption, the app id and a first buffer of $first_w x $first_h"
+focused() { protocol | grep -q 'wl_keyboard[@#][0-9]*\.enter('; }
+wait_for focused || fail "KWin never gave the game the keyboard"
+# The arrow, and P 0.3 s later from the same client, well before the snake
+# reaches the wall 1.8 s on.
+"$keys" Right -s 300 p || fail "no keys could be sent to KWin"
+# Once P has reached the game the score holds: above the start's if the arrow
+# started play, and short of the wall's if P paused it.
+held() { before=$(kwin_score) && sleep 0.5 && [[ $(kwin_score) == "$before" ]]; }
+wait_for held || fail "the score never held on KWin: $(kwin_score)"
+((before > 1)) || fail "the arrow key did not start play on KWin: the score is $before"
+((before < wall_crash_score)) || fail "P did not pause play on KWin: the score is $before"
+"$keys" space
+resumed() { (($(kwin_score) > before)); }
+wait_for resumed || fail "a key did not resume play on KWin: the score is still $before"
+"$keys" q
+wait_for_game_end "q"
+echo "$compositor: played from $before points paused, resumed, quit"
 # At KWin's fractional scales, where Qt takes them up: the game's last buffer is
 # the design board at that scale and the strip, and the window a whole number of
 # screen pixels, its buffer that size, so that KWin shows it as it was drawn.
