@@ -9,7 +9,11 @@
 set -euo pipefail
 compositor=kwin
 kwin_scale=1
+# Its virtual screen, or with "x11" a window on the Xvfb at $kwin_display.
+kwin_backend=virtual
 compositor_command() {
+    local output=Virtual-0 backend=(--virtual)
+    [[ $kwin_backend == virtual ]] || output=X11-0 backend=(--x11-display "$kwin_display")
     # The installed binary carries a file capability that a container may refuse
     # to run; a plain copy has none.
     # Copied once: a KWin started again at another scale may find the last one's
@@ -18,14 +22,15 @@ compositor_command() {
     # KWin 6 takes the output's scale from its own file, kept apart from the
     # user's; its --scale only makes the screen larger.
     mkdir -p "$work/kwin-config"
-    printf '[{"name": "outputs", "data": [{"connectorName": "Virtual-0", "scale": %s,
+    printf '[{"name": "outputs", "data": [{"connectorName": "%s", "scale": %s,
         "mode": {"width": 1280, "height": 720, "refreshRate": 60000}}]},
       {"name": "setups", "data": [{"lidClosed": false, "outputs": [{"enabled": true, "outputIndex": 0,
-        "position": {"x": 0, "y": 0}, "priority": 0}]}]}]\n' "$kwin_scale" >"$work/kwin-config/kwinoutputconfig.json"
+        "position": {"x": 0, "y": 0}, "priority": 0}]}]}]\n' "$output" "$kwin_scale" \
+        >"$work/kwin-config/kwinoutputconfig.json"
     # Fake input is for the clients KWin trusts, told by their menu entries; this
     # trusts every client, as a headless session with no menu may.
     command=(env XDG_CONFIG_HOME="$work/kwin-config" KWIN_WAYLAND_NO_PERMISSION_CHECKS=1
-        "$work/kwin_wayland" --virtual --width 1280 --height 720
+        "$work/kwin_wayland" "${backend[@]}" --width 1280 --height 720
         --socket wayland-snake --no-lockscreen --no-global-shortcuts)
 }
 source "$(dirname "$0")/wayland_compositor.sh"
@@ -55,28 +60,49 @@ wait_for resumed || fail "a key did not resume play on KWin: the score is still 
 "$keys" q
 wait_for_game_end "q"
 echo "$compositor: played from $before points paused, resumed, quit"
-# At KWin's fractional scales, where Qt takes them up: the game's last buffer is
-# the design board at that scale and the strip, and the window a whole number of
-# screen pixels, its buffer that size, so that KWin shows it as it was drawn.
+# The window as a player sees it, KWin's frame round it, in a picture of KWin's
+# screen. Its virtual screen cannot be read: KWin 6 draws it with QPainter, having
+# no render node to draw with OpenGL on, and its screenshots need OpenGL. In a
+# window on Xvfb KWin draws with either, and Xvfb's screen can be read.
+start_x --no-wm
+kwin_display=$DISPLAY kwin_backend=x11
+unset DISPLAY
+export QT_QPA_PLATFORM=wayland
+scales=(1)
+# At KWin's fractional scales, where Qt takes them up, too.
 if protocol | grep -q -- '-> wp_fractional_scale_manager_v1[@#][0-9]*\.get_fractional_scale'; then
-    for kwin_scale in 1.25 1.5 2; do
-        stop_compositor
-        start_compositor
-        start_logged_game
-        what="KWin at $kwin_scale"
-        scaled() {
-            protocol | grep -q "preferred_scale($(awk "BEGIN { print 120 * $kwin_scale }"))" || return 1
-            read -r logical_w logical_h <<<"$(protocol | sed -n 's/.*wp_viewport[@#][0-9]*\.set_destination(\([0-9]*\), \([0-9]*\)).*/\1 \2/p' | tail -1)"
-            read -r buffer_w buffer_h <<<"$(buffers | tail -1)"
-            awk -v s="$kwin_scale" -v lw="$logical_w" -v lh="$logical_h" -v bw="$buffer_w" -v bh="$buffer_h" \
-                'BEGIN { exit !(lw == 200 && bw == 200 * s && lw * s == bw && lh * s == bh) }'
-        }
-        wait_for scaled || fail "$what, the game's last buffer is ${buffer_w:-none} x ${buffer_h:-none} for a \
-window of ${logical_w:-?} x ${logical_h:-?}; wanted the design board, whole screen pixels"
-        stop_game
-        quiet "The cached device pixel ratio value was stale on window update"
-        echo "$what: a buffer of $buffer_w x $buffer_h for a window of $logical_w x $logical_h"
-    done
+    scales+=(1.25 1.5 2)
 fi
+strip_high=$((first_h - first_w))
+for kwin_scale in "${scales[@]}"; do
+    stop_compositor
+    start_compositor
+    start_logged_game
+    what="KWin at $kwin_scale"
+    # The design board at that scale, of square cells, its walls one cell deep
+    # all round, and the strip under it, the caption's text on it.
+    read -r size pitch_wanted strip_wanted <<<"$(awk "BEGIN { print 200 * $kwin_scale, 4 * $kwin_scale, $strip_high * $kwin_scale }")"
+    pictured() {
+        DISPLAY=$kwin_display measure_board &&
+            ((board_w == size && board_h == size && pitch == pitch_wanted && strip == strip_wanted && ink > 0))
+    }
+    wait_for pictured || fail "$what, the board on KWin's screen is ${board_w:-none} x ${board_h:-none} of \
+${pitch:-?}-pixel cells with a strip of ${strip:-?}, wanted $size of $pitch_wanted with $strip_wanted; $no_board"
+    # The game's last buffer that board and strip, and the window a whole number
+    # of screen pixels, its buffer that size, so that KWin shows it as drawn.
+    scaled() {
+        protocol | grep -q "preferred_scale($(awk "BEGIN { print 120 * $kwin_scale }"))" || return 1
+        read -r logical_w logical_h <<<"$(protocol | sed -n 's/.*wp_viewport[@#][0-9]*\.set_destination(\([0-9]*\), \([0-9]*\)).*/\1 \2/p' | tail -1)"
+        read -r buffer_w buffer_h <<<"$(buffers | tail -1)"
+        awk -v s="$kwin_scale" -v lw="$logical_w" -v lh="$logical_h" -v bw="$buffer_w" -v bh="$buffer_h" \
+            'BEGIN { exit !(lw == 200 && bw == 200 * s && lw * s == bw && lh * s == bh) }'
+    }
+    [[ $kwin_scale == 1 ]] || wait_for scaled || fail "$what, the game's last buffer is ${buffer_w:-none} x \
+${buffer_h:-none} for a window of ${logical_w:-?} x ${logical_h:-?}; wanted the design board, whole screen pixels"
+    stop_game
+    quiet "The cached device pixel ratio value was stale on window update"
+    echo "$what: on screen a board of $board_w pixels, $pitch-pixel cells, with a strip of $strip${buffer_w:+, \
+from a buffer of $buffer_w x $buffer_h for a window of $logical_w x $logical_h}"
+done
 quiet
 echo "1 passed, 0 failed"
