@@ -28,14 +28,16 @@ refuses_root() {
 wlroots=(WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman)
 
 # The game with the protocol's log on its stderr, taken apart from anything else it
-# prints; its exit status is left in $work/status. Each line of the log starts with
+# prints; its exit status is left in $work/status, a failing one too, which would
+# otherwise end the subshell it runs in first. Each line of the log starts with
 # its time, "[ 1234.567]", or the time of day, "[09:25:31.379331]", in newer releases.
 logged='^\[ *[0-9:]+\.[0-9]+\] '
 run_game() {
+    local status
     WAYLAND_DEBUG=client "$game" --seed "$seed" 2>&1 >"$work/game.log" |
         tee >(grep --line-buffered -vE "$logged" >>"$work/game.log") |
-        grep --line-buffered -E "$logged" >"$work/protocol.log"
-    echo "${PIPESTATUS[0]}" >"$work/status"
+        grep --line-buffered -E "$logged" >"$work/protocol.log" && status=0 || status=${PIPESTATUS[0]}
+    echo "$status" >"$work/status"
 }
 # Newer releases of libwayland name an object wl_buffer#26 where older ones wrote
 # wl_buffer@26, and may name the event queue before the message.

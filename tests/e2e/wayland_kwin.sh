@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# The game on Plasma's KWin, headless (kwin_wayland --virtual). No key can be sent to
-# it, nor a picture taken, so what is read is the protocol the game speaks: its title
-# and app id, and its first buffer, the design board and its strip; at fractional
-# scales of 1.25, 1.5 and 2, the buffer the design board at that scale, for a window
-# of whole screen pixels. The game prints nothing of its own.
+# The game on Plasma's KWin, headless, as a player meets it. On KWin's virtual screen
+# (kwin_wayland --virtual): the title and app id, the first buffer the design board
+# and its strip; keys pressed through KWin's fake input: an arrow starts play, P
+# pauses it, the score holding short of the wall, another key resumes it, q exits
+# with status 0. Then in a picture of KWin drawing into a window on Xvfb: the design
+# board, whole, of square cells, its walls one cell deep, and the strip with its
+# text under it, at scale 1 and, where Qt takes KWin's fractional scales, at 1.25,
+# 1.5 and 2, from a buffer of the window's own size in screen pixels. The score is
+# read from the titles the game sends. The game prints nothing of its own.
 # Usage: wayland_kwin.sh PATH_TO_SNAKE PATH_TO_BOARD_PICTURE
 set -euo pipefail
 compositor=kwin
@@ -54,16 +58,18 @@ held() { before=$(kwin_score) && sleep 0.5 && [[ $(kwin_score) == "$before" ]]; 
 wait_for held || fail "the score never held on KWin: $(kwin_score)"
 ((before > 1)) || fail "the arrow key did not start play on KWin: the score is $before"
 ((before < wall_crash_score)) || fail "P did not pause play on KWin: the score is $before"
-"$keys" space
+# Down, not space, which the Pause button, shown and focused, takes as its click.
+"$keys" Down
 resumed() { (($(kwin_score) > before)); }
 wait_for resumed || fail "a key did not resume play on KWin: the score is still $before"
 "$keys" q
 wait_for_game_end "q"
-echo "$compositor: played from $before points paused, resumed, quit"
+quiet
+echo "$compositor: played, paused at $before points, resumed, quit"
 # The window as a player sees it, KWin's frame round it, in a picture of KWin's
-# screen. Its virtual screen cannot be read: KWin 6 draws it with QPainter, having
-# no render node to draw with OpenGL on, and its screenshots need OpenGL. In a
-# window on Xvfb KWin draws with either, and Xvfb's screen can be read.
+# screen. KWin 6 draws its virtual screen with QPainter where it finds no render
+# node (/dev/dri) to draw on with OpenGL, and its screenshots need OpenGL; into a
+# window on Xvfb it draws with either, and Xvfb's screen can be read.
 start_x --no-wm
 kwin_display=$DISPLAY kwin_backend=x11
 unset DISPLAY
