@@ -41,9 +41,12 @@ source "$(dirname "$0")/wayland_compositor.sh"
 require_tools kwin_wayland
 # The keyboard: a client of KWin's fake-input protocol, built with the tests.
 keys=${KWIN_FAKE_KEYS:-}
-[[ -x $keys ]] || skip_for_missing "kwin_fake_keys, built where libwayland-dev, libwayland-bin and plasma-wayland-protocols are"
+[[ -x $keys ]] ||
+    skip_for_missing "kwin_fake_keys, built where libwayland-dev, libwayland-bin and plasma-wayland-protocols are"
 # The score in the last title the game gave its window.
-kwin_score() { protocol | sed -n 's/.*xdg_toplevel[@#][0-9]*\.set_title("Snake Game: \([0-9]*\) pts\.").*/\1/p' | tail -1; }
+kwin_score() {
+    protocol | sed -n 's/.*xdg_toplevel[@#][0-9]*\.set_title("Snake Game: \([0-9]*\) pts\.").*/\1/p' | tail -1
+}
 
 opens_its_window
 echo "$compositor: the caption, the app id and a first buffer of $first_w x $first_h"
@@ -87,7 +90,8 @@ for kwin_scale in "${scales[@]}"; do
     what="KWin at $kwin_scale"
     # The design board at that scale, of square cells, its walls one cell deep
     # all round, and the strip under it, the caption's text on it.
-    read -r size pitch_wanted strip_wanted <<<"$(awk "BEGIN { print 200 * $kwin_scale, 4 * $kwin_scale, $strip_high * $kwin_scale }")"
+    read -r size pitch_wanted strip_wanted <<<"$(awk -v s="$kwin_scale" -v strip="$strip_high" \
+        'BEGIN { print 200 * s, 4 * s, strip * s }')"
     pictured() {
         DISPLAY=$kwin_display measure_board &&
             ((board_w == size && board_h == size && pitch == pitch_wanted && strip == strip_wanted && ink > 0))
@@ -110,5 +114,4 @@ ${buffer_h:-none} for a window of ${logical_w:-?} x ${logical_h:-?}; wanted the 
     echo "$what: on screen a board of $board_w pixels, $pitch-pixel cells, with a strip of $strip${buffer_w:+, \
 from a buffer of $buffer_w x $buffer_h for a window of $logical_w x $logical_h}"
 done
-quiet
 echo "1 passed, 0 failed"

@@ -83,8 +83,9 @@ int main(int argc, char** argv)
         org_kde_kwin_fake_input_keyboard_key(fakeInput, key->code, WL_KEYBOARD_KEY_STATE_RELEASED);
     }
     // Every key reaches KWin before the connection closes.
-    if (wl_display_roundtrip(display) < 0)
-        return fail("the compositor ended the connection");
+    const bool delivered = wl_display_roundtrip(display) >= 0;
+    org_kde_kwin_fake_input_destroy(fakeInput);
+    wl_registry_destroy(registry);
     wl_display_disconnect(display);
-    return 0;
+    return delivered ? 0 : fail("the compositor ended the connection");
 }
