@@ -7,17 +7,21 @@
 # with status 0. Then in a picture of KWin drawing into a window on Xvfb: the design
 # board, whole, of square cells, its walls one cell deep, and the strip with its
 # text under it, at scale 1 and, where Qt takes KWin's fractional scales, at 1.25,
-# 1.5 and 2, from a buffer of the window's own size in screen pixels. The score is
-# read from the titles the game sends. The game prints nothing of its own.
+# 1.5 and 2, from a buffer of the window's own size in screen pixels; where Qt takes
+# whole scales alone, at 2, from a buffer twice the first. The score is read from
+# the titles the game sends. The game prints nothing of its own.
 # Usage: wayland_kwin.sh PATH_TO_SNAKE PATH_TO_BOARD_PICTURE
 set -euo pipefail
 compositor=kwin
 kwin_scale=1
 # Its virtual screen, or with "x11" a window on the Xvfb at $kwin_display.
 kwin_backend=virtual
+# KWin 5 takes the scale from --scale, its screen given in logical pixels.
+scale_option=false
 compositor_command() {
-    local output=Virtual-0 backend=(--virtual)
+    local output=Virtual-0 backend=(--virtual) size=(--width 1280 --height 720)
     [[ $kwin_backend == virtual ]] || output=X11-0 backend=(--x11-display "$kwin_display")
+    ! $scale_option || size=(--width 640 --height 360 --scale "$kwin_scale")
     # The installed binary carries a file capability that a container may refuse
     # to run; a plain copy has none.
     # Copied once: a KWin started again at another scale may find the last one's
@@ -34,7 +38,7 @@ compositor_command() {
     # Fake input is for the clients KWin trusts, told by their menu entries; this
     # trusts every client, as a headless session with no menu may.
     command=(env XDG_CONFIG_HOME="$work/kwin-config" KWIN_WAYLAND_NO_PERMISSION_CHECKS=1
-        "$work/kwin_wayland" "${backend[@]}" --width 1280 --height 720
+        "$work/kwin_wayland" "${backend[@]}" "${size[@]}"
         --socket wayland-snake --no-lockscreen --no-global-shortcuts)
 }
 source "$(dirname "$0")/wayland_compositor.sh"
@@ -78,13 +82,18 @@ kwin_display=$DISPLAY kwin_backend=x11
 unset DISPLAY
 export QT_QPA_PLATFORM=wayland
 scales=(1)
-# At KWin's fractional scales, where Qt takes them up, too.
+# At KWin's fractional scales, where Qt takes them up, too; where it does not (Qt
+# 6.4, beside KWin 5.27), at a whole scale of 2.
+fractional=false
 if protocol | grep -q -- '-> wp_fractional_scale_manager_v1[@#][0-9]*\.get_fractional_scale'; then
-    scales+=(1.25 1.5 2)
+    scales+=(1.25 1.5 2) fractional=true
+else
+    scales+=(2)
 fi
 strip_high=$((first_h - first_w))
 for kwin_scale in "${scales[@]}"; do
     stop_compositor
+    [[ $kwin_scale == 1 ]] || $fractional || scale_option=true
     start_compositor
     start_logged_game
     what="KWin at $kwin_scale"
@@ -107,8 +116,13 @@ ${pitch:-?}-pixel cells with a strip of ${strip:-?}, wanted $size of $pitch_want
         awk -v s="$kwin_scale" -v lw="$logical_w" -v lh="$logical_h" -v bw="$buffer_w" -v bh="$buffer_h" \
             'BEGIN { exit !(lw == 200 && bw == 200 * s && lw * s == bw && lh * s == bh) }'
     }
-    [[ $kwin_scale == 1 ]] || wait_for scaled || fail "$what, the game's last buffer is ${buffer_w:-none} x \
-${buffer_h:-none} for a window of ${logical_w:-?} x ${logical_h:-?}; wanted the design board, whole screen pixels"
+    [[ $kwin_scale == 1 ]] || ! $fractional || wait_for scaled || fail "$what, the game's last buffer is \
+${buffer_w:-none} x ${buffer_h:-none} for a window of ${logical_w:-?} x ${logical_h:-?}; wanted the design board, \
+whole screen pixels"
+    # At a whole scale, the first buffer that many times as large.
+    multiplied() { [[ $(buffers | tail -1) == "$((first_w * kwin_scale)) $((first_h * kwin_scale))" ]]; }
+    [[ $kwin_scale == 1 ]] || $fractional || wait_for multiplied ||
+        fail "$what, the game's last buffer is $(buffers | tail -1), wanted $first_w x $first_h times $kwin_scale"
     stop_game
     quiet "The cached device pixel ratio value was stale on window update"
     echo "$what: on screen a board of $board_w pixels, $pitch-pixel cells, with a strip of $strip${buffer_w:+, \
