@@ -96,7 +96,7 @@ stop_compositor() {
 
 wait_for_game_end() {
     ended() { [[ -s $work/status ]]; }
-    wait_for ended || fail "$1 did not end the program on $compositor"
+    wait_for ended || fail "$1 did not end the program on $compositor; $(game_state)"
     status=$(cat "$work/status")
     ((status == 0)) || fail "after $1 the program exited with status $status on $compositor"
 }
