@@ -128,4 +128,7 @@ whole screen pixels"
     echo "$what: on screen a board of $board_w pixels, $pitch-pixel cells, with a strip of $strip${buffer_w:+, \
 from a buffer of $buffer_w x $buffer_h for a window of $logical_w x $logical_h}"
 done
+# Ended here, not as the script's folder is deleted: KWin writes its settings there
+# as it exits.
+stop_compositor
 echo "1 passed, 0 failed"
