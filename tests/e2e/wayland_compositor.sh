@@ -96,7 +96,14 @@ stop_compositor() {
 
 wait_for_game_end() {
     ended() { [[ -s $work/status ]]; }
-    wait_for ended || fail "$1 did not end the program on $compositor; $(game_state)"
+    # A game that hangs as it exits is ended here: it is no child of this shell's,
+    # which the cleanup would end.
+    if ! wait_for ended; then
+        local state
+        state=$(game_state)
+        kill "$game_pid" 2>/dev/null || true
+        fail "$1 did not end the program on $compositor; $state"
+    fi
     status=$(cat "$work/status")
     ((status == 0)) || fail "after $1 the program exited with status $status on $compositor"
 }
