@@ -28,7 +28,8 @@ refuses_root() {
 wlroots=(WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman)
 
 # The game with the protocol's log on its stderr, taken apart from anything else it
-# prints; its exit status is left in $work/status. Each line of the log starts with
+# prints; its exit status is left in $work/status, a failing one too, which would
+# otherwise end the subshell it runs in first. Each line of the log starts with
 # its time, "[ 1234.567]", or the time of day, "[09:25:31.379331]", in newer releases.
 logged='^\[ *[0-9:]+\.[0-9]+\] '
 run_game() {
@@ -95,7 +96,14 @@ stop_compositor() {
 
 wait_for_game_end() {
     ended() { [[ -s $work/status ]]; }
-    wait_for ended || fail "$1 did not end the program on $compositor; $(game_state)"
+    # A game that hangs as it exits is ended here: it is no child of this shell's,
+    # which the cleanup would end.
+    if ! wait_for ended; then
+        local state
+        state=$(game_state)
+        kill "$game_pid" 2>/dev/null || true
+        fail "$1 did not end the program on $compositor; $state"
+    fi
     status=$(cat "$work/status")
     ((status == 0)) || fail "after $1 the program exited with status $status on $compositor"
 }

@@ -1,15 +1,27 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# The game on Plasma's KWin, headless (kwin_wayland --virtual). No key can be sent to
-# it, nor a picture taken, so what is read is the protocol the game speaks: its title
-# and app id, and its first buffer, the design board and its strip; at fractional
-# scales of 1.25, 1.5 and 2, the buffer the design board at that scale, for a window
-# of whole screen pixels. The game prints nothing of its own.
+# The game on Plasma's KWin, headless, as a player meets it. On KWin's virtual screen
+# (kwin_wayland --virtual): the title and app id, the first buffer the design board
+# and its strip; keys pressed through KWin's fake input: an arrow starts play, P
+# pauses it, the score holding short of the wall, another key resumes it, q exits
+# with status 0. Then in a picture of KWin drawing into a window on Xvfb: the design
+# board, whole, of square cells, its walls one cell deep, and the strip with its
+# text under it, at scale 1 and, where Qt takes KWin's fractional scales, at 1.25,
+# 1.5 and 2, from a buffer of the window's own size in screen pixels; where Qt takes
+# whole scales alone, at 2, from a buffer twice the first. The score is read from
+# the titles the game sends. The game prints nothing of its own.
 # Usage: wayland_kwin.sh PATH_TO_SNAKE PATH_TO_BOARD_PICTURE
 set -euo pipefail
 compositor=kwin
 kwin_scale=1
+# Its virtual screen, or with "x11" a window on the Xvfb at $kwin_display.
+kwin_backend=virtual
+# KWin 5 takes the scale from --scale, its screen given in logical pixels.
+scale_option=false
 compositor_command() {
+    local output=Virtual-0 backend=(--virtual) size=(--width 1280 --height 720)
+    [[ $kwin_backend == virtual ]] || output=X11-0 backend=(--x11-display "$kwin_display")
+    ! $scale_option || size=(--width 640 --height 360 --scale "$kwin_scale")
     # The installed binary carries a file capability that a container may refuse
     # to run; a plain copy has none.
     # Copied once: a KWin started again at another scale may find the last one's
@@ -18,42 +30,105 @@ compositor_command() {
     # KWin 6 takes the output's scale from its own file, kept apart from the
     # user's; its --scale only makes the screen larger.
     mkdir -p "$work/kwin-config"
-    printf '[{"name": "outputs", "data": [{"connectorName": "Virtual-0", "scale": %s,
+    printf '[{"name": "outputs", "data": [{"connectorName": "%s", "scale": %s,
         "mode": {"width": 1280, "height": 720, "refreshRate": 60000}}]},
       {"name": "setups", "data": [{"lidClosed": false, "outputs": [{"enabled": true, "outputIndex": 0,
-        "position": {"x": 0, "y": 0}, "priority": 0}]}]}]\n' "$kwin_scale" >"$work/kwin-config/kwinoutputconfig.json"
-    command=(env XDG_CONFIG_HOME="$work/kwin-config" "$work/kwin_wayland" --virtual --width 1280 --height 720
+        "position": {"x": 0, "y": 0}, "priority": 0}]}]}]\n' "$output" "$kwin_scale" \
+        >"$work/kwin-config/kwinoutputconfig.json"
+    # Fake input is for the clients KWin trusts, told by their menu entries; this
+    # trusts every client, as a headless session with no menu may.
+    command=(env XDG_CONFIG_HOME="$work/kwin-config" KWIN_WAYLAND_NO_PERMISSION_CHECKS=1
+        "$work/kwin_wayland" "${backend[@]}" "${size[@]}"
         --socket wayland-snake --no-lockscreen --no-global-shortcuts)
 }
 source "$(dirname "$0")/wayland_compositor.sh"
 require_tools kwin_wayland
+# The keyboard: a client of KWin's fake-input protocol, built with the tests.
+keys=${KWIN_FAKE_KEYS:-}
+[[ -x $keys ]] ||
+    skip_for_missing "kwin_fake_keys, built where libwayland-dev, libwayland-bin and plasma-wayland-protocols are"
+# The score in the last title the game gave its window.
+kwin_score() {
+    protocol | sed -n 's/.*xdg_toplevel[@#][0-9]*\.set_title("Snake Game: \([0-9]*\) pts\.").*/\1/p' | tail -1
+}
 
 opens_its_window
-sleep 1
-stop_game
 echo "$compositor: the caption, the app id and a first buffer of $first_w x $first_h"
-# At KWin's fractional scales, where Qt takes them up: the game's last buffer is
-# the design board at that scale and the strip, and the window a whole number of
-# screen pixels, its buffer that size, so that KWin shows it as it was drawn.
-if protocol | grep -q -- '-> wp_fractional_scale_manager_v1[@#][0-9]*\.get_fractional_scale'; then
-    for kwin_scale in 1.25 1.5 2; do
-        stop_compositor
-        start_compositor
-        start_logged_game
-        what="KWin at $kwin_scale"
-        scaled() {
-            protocol | grep -q "preferred_scale($(awk "BEGIN { print 120 * $kwin_scale }"))" || return 1
-            read -r logical_w logical_h <<<"$(protocol | sed -n 's/.*wp_viewport[@#][0-9]*\.set_destination(\([0-9]*\), \([0-9]*\)).*/\1 \2/p' | tail -1)"
-            read -r buffer_w buffer_h <<<"$(buffers | tail -1)"
-            awk -v s="$kwin_scale" -v lw="$logical_w" -v lh="$logical_h" -v bw="$buffer_w" -v bh="$buffer_h" \
-                'BEGIN { exit !(lw == 200 && bw == 200 * s && lw * s == bw && lh * s == bh) }'
-        }
-        wait_for scaled || fail "$what, the game's last buffer is ${buffer_w:-none} x ${buffer_h:-none} for a \
-window of ${logical_w:-?} x ${logical_h:-?}; wanted the design board, whole screen pixels"
-        stop_game
-        quiet "The cached device pixel ratio value was stale on window update"
-        echo "$what: a buffer of $buffer_w x $buffer_h for a window of $logical_w x $logical_h"
-    done
-fi
+focused() { protocol | grep -q 'wl_keyboard[@#][0-9]*\.enter('; }
+wait_for focused || fail "KWin never gave the game the keyboard"
+# The arrow, and P 0.3 s later from the same client, well before the snake
+# reaches the wall 1.8 s on.
+"$keys" Right -s 300 p || fail "no keys could be sent to KWin"
+# Once P has reached the game the score holds: above the start's if the arrow
+# started play, and short of the wall's if P paused it.
+held() { before=$(kwin_score) && sleep 0.5 && [[ $(kwin_score) == "$before" ]]; }
+wait_for held || fail "the score never held on KWin: $(kwin_score)"
+((before > 1)) || fail "the arrow key did not start play on KWin: the score is $before"
+((before < wall_crash_score)) || fail "P did not pause play on KWin: the score is $before"
+# Down, not space, which the Pause button, shown and focused, takes as its click.
+"$keys" Down
+resumed() { (($(kwin_score) > before)); }
+wait_for resumed || fail "a key did not resume play on KWin: the score is still $before"
+"$keys" q
+wait_for_game_end "q"
 quiet
+echo "$compositor: played, paused at $before points, resumed, quit"
+# The window as a player sees it, KWin's frame round it, in a picture of KWin's
+# screen. KWin 6 draws its virtual screen with QPainter where it finds no render
+# node (/dev/dri) to draw on with OpenGL, and its screenshots need OpenGL; into a
+# window on Xvfb it draws with either, and Xvfb's screen can be read.
+start_x --no-wm
+kwin_display=$DISPLAY kwin_backend=x11
+unset DISPLAY
+export QT_QPA_PLATFORM=wayland
+scales=(1)
+# At KWin's fractional scales, where Qt takes them up, too; where it does not (Qt
+# 6.4, beside KWin 5.27), at a whole scale of 2.
+fractional=false
+if protocol | grep -q -- '-> wp_fractional_scale_manager_v1[@#][0-9]*\.get_fractional_scale'; then
+    scales+=(1.25 1.5 2) fractional=true
+else
+    scales+=(2)
+fi
+strip_high=$((first_h - first_w))
+for kwin_scale in "${scales[@]}"; do
+    stop_compositor
+    [[ $kwin_scale == 1 ]] || $fractional || scale_option=true
+    start_compositor
+    start_logged_game
+    what="KWin at $kwin_scale"
+    # The design board at that scale, of square cells, its walls one cell deep
+    # all round, and the strip under it, the caption's text on it.
+    read -r size pitch_wanted strip_wanted <<<"$(awk -v s="$kwin_scale" -v strip="$strip_high" \
+        'BEGIN { print 200 * s, 4 * s, strip * s }')"
+    pictured() {
+        DISPLAY=$kwin_display measure_board &&
+            ((board_w == size && board_h == size && pitch == pitch_wanted && strip == strip_wanted && ink > 0))
+    }
+    wait_for pictured || fail "$what, the board on KWin's screen is ${board_w:-none} x ${board_h:-none} of \
+${pitch:-?}-pixel cells with a strip of ${strip:-?}, wanted $size of $pitch_wanted with $strip_wanted; $no_board"
+    # The game's last buffer that board and strip, and the window a whole number
+    # of screen pixels, its buffer that size, so that KWin shows it as drawn.
+    scaled() {
+        protocol | grep -q "preferred_scale($(awk "BEGIN { print 120 * $kwin_scale }"))" || return 1
+        read -r logical_w logical_h <<<"$(protocol | sed -n 's/.*wp_viewport[@#][0-9]*\.set_destination(\([0-9]*\), \([0-9]*\)).*/\1 \2/p' | tail -1)"
+        read -r buffer_w buffer_h <<<"$(buffers | tail -1)"
+        awk -v s="$kwin_scale" -v lw="$logical_w" -v lh="$logical_h" -v bw="$buffer_w" -v bh="$buffer_h" \
+            'BEGIN { exit !(lw == 200 && bw == 200 * s && lw * s == bw && lh * s == bh) }'
+    }
+    [[ $kwin_scale == 1 ]] || ! $fractional || wait_for scaled || fail "$what, the game's last buffer is \
+${buffer_w:-none} x ${buffer_h:-none} for a window of ${logical_w:-?} x ${logical_h:-?}; wanted the design board, \
+whole screen pixels"
+    # At a whole scale, the first buffer that many times as large.
+    multiplied() { [[ $(buffers | tail -1) == "$((first_w * kwin_scale)) $((first_h * kwin_scale))" ]]; }
+    [[ $kwin_scale == 1 ]] || $fractional || wait_for multiplied ||
+        fail "$what, the game's last buffer is $(buffers | tail -1), wanted $first_w x $first_h times $kwin_scale"
+    stop_game
+    quiet "The cached device pixel ratio value was stale on window update"
+    echo "$what: on screen a board of $board_w pixels, $pitch-pixel cells, with a strip of $strip${buffer_w:+, \
+from a buffer of $buffer_w x $buffer_h for a window of $logical_w x $logical_h}"
+done
+# Ended here, not as the script's folder is deleted: KWin writes its settings there
+# as it exits.
+stop_compositor
 echo "1 passed, 0 failed"
