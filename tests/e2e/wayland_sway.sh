@@ -43,9 +43,10 @@ walk(json.load(sys.stdin))' "$sway_scale")
 sway_ipc() { swaymsg -s "$(ls "$compositor_runtime"/sway-ipc.*.sock)" "$@" >/dev/null; }
 sway_score() { sway_window && sed -n 's/^Snake Game: \([0-9]*\) pts\.$/\1/p' <<<"$name"; }
 
-# The colour of one pixel of a picture in grim's PPM, as RRGGBB.
+# The colour of one pixel of a picture in grim's PPM, as RRGGBB; with "up", how many
+# rows of that colour there are from it upward.
 pixel() {
-    python3 - "$1" "$2" "$3" <<'PY'
+    python3 - "$@" <<'PY'
 import sys
 data = open(sys.argv[1], "rb").read()
 fields, pos = [], 0
@@ -58,8 +59,17 @@ while len(fields) < 4:
     fields.append(data[pos:end])
     pos = end
 width = int(fields[1])
-at = pos + 1 + 3 * (int(sys.argv[3]) * width + int(sys.argv[2]))
-print(data[at:at + 3].hex())
+x, y = int(sys.argv[2]), int(sys.argv[3])
+def at(row):
+    start = pos + 1 + 3 * (row * width + x)
+    return data[start:start + 3]
+if sys.argv[4:] == ["up"]:
+    rows = 0
+    while rows <= y and at(y - rows) == at(y):
+        rows += 1
+    print(rows)
+else:
+    print(at(y).hex())
 PY
 }
 
@@ -73,11 +83,17 @@ shown() {
     ((board_w == 50 * pitch && board_h == board_w && pitch > 4 &&
         (board_x - rect_x) * 2 - (rect_w - board_w) <= 1 && (board_x - rect_x) * 2 - (rect_w - board_w) >= -1))
 }
-# The strip's height in screen pixels, one line of 22 logical pixels in the fonts
-# the tests install, and the side of the largest whole board above it in the window.
-strip_line() { awk "BEGIN { printf \"%d\", 22 * $sway_scale + 0.5 }"; }
+# The strip's height in screen pixels, read up from the window's foot at the board's
+# right end, where its text does not reach: none where the foot is not the strip's
+# colour, which the checks of the foot tell of. The fonts decide how high a line is
+# (22 logical pixels in Debian 12's and 13's Qt, 24 in testing's).
+strip_rows() {
+    local x=$((board_x + board_w - 2)) y=$((rect_y + rect_h - 1))
+    [[ $(pixel "$work/screen.ppm" "$x" "$y") == 282828 ]] && pixel "$work/screen.ppm" "$x" "$y" up || echo 0
+}
+# The side of the largest whole board above the strip in the window.
 largest() {
-    local high=$((rect_h - $(strip_line)))
+    local high=$((rect_h - $(strip_rows)))
     echo $(((high < rect_w ? high : rect_w) / 50 * 50))
 }
 wait_for shown || fail "in sway's tile $rect_w x $rect_h at $rect_x,$rect_y the board is '$line'"
@@ -152,7 +168,7 @@ if protocol | grep -q 'global([0-9]*, "wp_fractional_scale_manager_v1"'; then
         relaid() {
             shown && ((board_w == $(largest))) &&
                 [[ $(pixel "$work/screen.ppm" $((board_x + 1)) $((rect_y + rect_h - 2))) == 282828 ]] &&
-                [[ $(pixel "$work/screen.ppm" $((board_x + 1)) $((rect_y + rect_h - $(strip_line)))) == 282828 ]]
+                awk -v rows="$(strip_rows)" -v scale="$sway_scale" 'BEGIN { exit !(rows >= int(22 * scale + 0.5)) }'
         }
         wait_for relaid || fail "$what, in sway's tile $rect_w x $rect_h the board is '$line', wanted $(largest)"
         stop_game
