@@ -128,6 +128,105 @@ whole screen pixels"
     echo "$what: on screen a board of $board_w pixels, $pitch-pixel cells, with a strip of $strip${buffer_w:+, \
 from a buffer of $buffer_w x $buffer_h for a window of $logical_w x $logical_h}"
 done
+# The window moved as a player moves it, through KWin's scripting on the test's
+# session bus, which KWin takes from the environment it starts in: each script finds
+# the game's window by its class. KWin 5.27 names a loaded script /ID, KWin 6
+# /Scripting/ScriptID.
+scripts=0
+kwin_script() {
+    local file=$work/script$((++scripts)).js reply path
+    printf '%s\n' 'var windows = workspace.windowList ? workspace.windowList() : workspace.clientList(), game;' \
+        'for (var i = 0; i < windows.length; i++)' \
+        '    if (windows[i].resourceClass == "org.example.snakegame") game = windows[i];' "$1" >"$file"
+    reply=$(gdbus call --session --dest org.kde.KWin --object-path /Scripting \
+        --method org.kde.kwin.Scripting.loadScript "$file" "snake$scripts" 2>&1) &&
+        [[ $reply =~ ^\((int32 )?([0-9]+),\)$ ]] || fail "KWin's scripting did not load '$1': $reply"
+    for path in "/${BASH_REMATCH[2]}" "/Scripting/Script${BASH_REMATCH[2]}"; do
+        gdbus call --session --dest org.kde.KWin --object-path "$path" --method org.kde.kwin.Script.run \
+            >/dev/null 2>&1 && return
+    done
+    fail "KWin did not run the script it loaded as ${BASH_REMATCH[2]}: '$1'"
+}
+activate_game='if (workspace.windowList) workspace.activeWindow = game; else workspace.activeClient = game;'
+# The size KWin last gave the window, and the colour of one pixel of KWin's screen.
+configured() { protocol | sed -n 's/.*xdg_toplevel[@#][0-9]*\.configure(\([0-9]*\), \([0-9]*\),.*/\1 \2/p' | tail -1; }
+root_window=$(DISPLAY=$kwin_display xwininfo -root | sed -n 's/.*Window id: \(0x[0-9a-f]*\).*/\1/p')
+pixel() { DISPLAY=$kwin_display python3 "$(dirname "$0")/cells.py" "$root_window" "$1" "$2"; }
+# The strip at the foot of the window, read from a picture of KWin's screen: sets
+# strip_rows, its height at the board's left edge, and strip_ink, its text's pixels.
+measure_strip() {
+    DISPLAY=$kwin_display python3 "$(dirname "$0")/cells.py" "$root_window" --ppm "$work/screen.ppm" || return 1
+    read -r strip_rows strip_ink <<<"$(python3 - "$work/screen.ppm" "$board_x" "$board_w" \
+        $((client_y + client_h - 1)) <<'PY'
+import re, sys
+data = open(sys.argv[1], "rb").read()
+head = re.match(rb"P6\s+(\d+)\s+\d+\s+\d+\s", data)
+width, pixels = int(head[1]), data[head.end():]
+left, wide, foot = (int(v) for v in sys.argv[2:])
+def at(x, y):
+    return pixels[3 * (y * width + x):3 * (y * width + x) + 3]
+rows = 0
+while at(left + 1, foot - rows) == b"\x28\x28\x28":
+    rows += 1
+print(rows, sum(at(x, y) != b"\x28\x28\x28" for y in range(foot - rows + 1, foot + 1) for x in range(left, left + wide)))
+PY
+)"
+}
+# The game drawn to the size KWin gave its window, which lies in a frame of $frame_w
+# at $frame_x,$frame_y, its sides and foot alike: the last buffer that size, the
+# strip whole at the window's foot, one line of text high, and above it the largest
+# whole board of square cells, centred on black; and nothing moving: two pictures a
+# moment apart agree.
+laid_out() {
+    local high
+    read -r client_w client_h <<<"$(configured)"
+    [[ $(buffers | tail -1) == "$client_w $client_h" ]] || return 1
+    side=$(((frame_w - client_w) / 2))
+    client_x=$((frame_x + side)) client_y=$((frame_y + frame_h - side - client_h))
+    DISPLAY=$kwin_display measure_board && measure_strip || return 1
+    ((strip_rows == ${line_rows:-$strip_rows} && strip_ink > 0 && strip_ink == ${line_ink:-$strip_ink})) || return 1
+    high=$((client_h - strip_rows))
+    largest=$(((high < client_w ? high : client_w) / 50 * 50))
+    ((board_w == largest && board_h == largest && pitch == largest / 50)) || return 1
+    (((board_x - client_x) * 2 - (client_w - board_w) <= 1 && (board_x - client_x) * 2 - (client_w - board_w) >= -1)) ||
+        return 1
+    [[ $board_x == "$client_x" || $(pixel $(((client_x + board_x) / 2)) $((board_y + board_h / 2))) == 000000 ]] ||
+        return 1
+    cp "$work/last.png" "$work/before.png"
+    sleep 0.5
+    DISPLAY=$kwin_display measure_board && cmp -s "$work/last.png" "$work/before.png"
+}
+layout() {
+    echo "a board of ${board_w:-none} at ${board_x:-?},${board_y:-?} of ${pitch:-?}-pixel cells over a strip of ${strip_rows:-?} rows, ${strip_ink:-?} pixels of text, in a window of ${client_w:-?} x ${client_h:-?} at ${client_x:-?},${client_y:-?} given $(configured), its last buffer \
+$(buffers | tail -1); $no_board"
+}
+stop_compositor
+kwin_scale=1 scale_option=false
+start_compositor
+start_logged_game
+# Scripted once KWin has the window on screen and has given it the keyboard.
+wait_for focused || fail "KWin never gave the game the keyboard"
+# A frame no whole board fills: 343 wide, and a window high enough for 300.
+read -r frame_x frame_y frame_w frame_h <<<"100 80 343 371"
+kwin_script "game.frameGeometry = {x: $frame_x, y: $frame_y, width: $frame_w, height: $frame_h};"
+wait_for laid_out || fail "resized by KWin, $(layout)"
+echo "KWin, resized: $(layout)"
+# The strip of one line, its text the same in every size after this.
+line_rows=$strip_rows line_ink=$strip_ink
+resized="$client_w $client_h"
+# Maximised, the window fills the screen; restored, it is back at its size.
+kwin_script 'game.setMaximize(true, true);'
+read -r frame_x frame_y frame_w frame_h <<<"0 0 1280 720"
+maximised() { [[ $(configured) != "$resized" ]] && laid_out; }
+wait_for maximised || fail "maximised by KWin, $(layout)"
+echo "KWin, maximised: $(layout)"
+kwin_script 'game.setMaximize(false, false);'
+read -r frame_x frame_y frame_w frame_h <<<"100 80 343 371"
+restored() { [[ $(configured) == "$resized" ]] && laid_out; }
+wait_for restored || fail "restored by KWin, $(layout)"
+echo "KWin, restored: $(layout)"
+stop_game
+quiet
 # Ended here, not as the script's folder is deleted: KWin writes its settings there
 # as it exits.
 stop_compositor
