@@ -42,7 +42,7 @@ compositor_command() {
         --socket wayland-snake --no-lockscreen --no-global-shortcuts)
 }
 source "$(dirname "$0")/wayland_compositor.sh"
-require_tools kwin_wayland
+require_tools kwin_wayland gdbus weston-flower
 # The keyboard: a client of KWin's fake-input protocol, built with the tests.
 keys=${KWIN_FAKE_KEYS:-}
 [[ -x $keys ]] ||
@@ -225,6 +225,46 @@ read -r frame_x frame_y frame_w frame_h <<<"100 80 343 371"
 restored() { [[ $(configured) == "$resized" ]] && laid_out; }
 wait_for restored || fail "restored by KWin, $(layout)"
 echo "KWin, restored: $(layout)"
+# Minimised during play, the game pauses, the score holding short of the wall's, and
+# stays paused when KWin shows it again, until a key resumes it.
+"$keys" Right || fail "no keys could be sent to KWin"
+sleep 0.3
+kwin_script 'game.minimized = true;'
+wait_for held || fail "the score never held with the window minimised: $(kwin_score)"
+((before > 1)) || fail "the arrow key did not start play in the resized window: the score is $before"
+((before < wall_crash_score)) || fail "minimising did not pause play on KWin: the score is $before"
+entered() { (($(protocol | grep -c 'wl_keyboard[@#][0-9]*\.enter(') > keyboard_entered)); }
+keyboard_entered=$(protocol | grep -c 'wl_keyboard[@#][0-9]*\.enter(')
+kwin_script "game.minimized = false; $activate_game"
+wait_for entered || fail "shown again, the game did not get the keyboard back from KWin"
+sleep 0.5
+[[ $(kwin_score) == "$before" ]] || fail "play went on when KWin showed the window again: $(kwin_score)"
+"$keys" Down
+wait_for resumed || fail "a key did not resume play after the window was shown again: the score is $before"
+echo "KWin: minimised at $before points, paused; shown again, still paused until a key"
+stop_game
+quiet
+# Another program's window, which takes the focus as it opens: play pauses, stays
+# paused when the focus comes back, and a key resumes it.
+start_logged_game
+wait_for focused || fail "KWin never gave the new game the keyboard"
+"$keys" Right || fail "no keys could be sent to KWin"
+sleep 0.3
+left() { protocol | grep -q 'wl_keyboard[@#][0-9]*\.leave('; }
+weston-flower >/dev/null 2>&1 &
+pids+=($!)
+wait_for left || fail "another program's window did not take the focus from the game on KWin"
+wait_for held || fail "play went on with the focus in another program's window: $(kwin_score)"
+((before > 1)) || fail "the arrow key did not start play before the focus left: the score is $before"
+((before < wall_crash_score)) || fail "play did not pause with the focus elsewhere on KWin: the score is $before"
+keyboard_entered=$(protocol | grep -c 'wl_keyboard[@#][0-9]*\.enter(')
+kwin_script "$activate_game"
+wait_for entered || fail "the focus did not come back to the game on KWin"
+sleep 0.5
+[[ $(kwin_score) == "$before" ]] || fail "play went on when the focus came back: $(kwin_score)"
+"$keys" Down
+wait_for resumed || fail "a key did not resume play after the focus came back: the score is $before"
+echo "KWin: paused at $before points with the focus in weston-flower; back, still paused until a key"
 stop_game
 quiet
 # Ended here, not as the script's folder is deleted: KWin writes its settings there
