@@ -8,8 +8,14 @@
 # board, whole, of square cells, its walls one cell deep, and the strip with its
 # text under it, at scale 1 and, where Qt takes KWin's fractional scales, at 1.25,
 # 1.5 and 2, from a buffer of the window's own size in screen pixels; where Qt takes
-# whole scales alone, at 2, from a buffer twice the first. The score is read from
-# the titles the game sends. The game prints nothing of its own.
+# whole scales alone, at 2, from a buffer twice the first. Then, at scale 1, the
+# window moved through KWin's scripting: resized to a size no whole board fills,
+# maximised and restored, each time drawn in a buffer of the size KWin gave, the
+# largest whole board centred on black over the strip, whole, at the window's foot,
+# and nothing moving after; minimised during play, and the focus taken by another
+# program's window, each pausing play, which stays paused once the window has the
+# keyboard again, until a key. The score is read from the titles the game sends.
+# The game prints nothing of its own.
 # Usage: wayland_kwin.sh PATH_TO_SNAKE PATH_TO_BOARD_PICTURE
 set -euo pipefail
 compositor=kwin
