@@ -174,15 +174,17 @@ def at(x, y):
 rows = 0
 while at(left + 1, foot - rows) == b"\x28\x28\x28":
     rows += 1
-print(rows, sum(at(x, y) != b"\x28\x28\x28" for y in range(foot - rows + 1, foot + 1) for x in range(left, left + wide)))
+ink = sum(at(x, y) != b"\x28\x28\x28" for y in range(foot - rows + 1, foot + 1) for x in range(left, left + wide))
+print(rows, ink)
 PY
 )"
 }
 # The game drawn to the size KWin gave its window, which lies in a frame of $frame_w
 # at $frame_x,$frame_y, its sides and foot alike: the last buffer that size, the
-# strip whole at the window's foot, one line of text high, and above it the largest
-# whole board of square cells, centred on black; and nothing moving: two pictures a
-# moment apart agree.
+# strip whole at the window's foot, one line of text high, no higher than the first
+# window's, its text the same in every size, and above it the largest whole board of
+# square cells, centred on black; and nothing moving: two pictures a moment apart
+# agree.
 laid_out() {
     local high
     read -r client_w client_h <<<"$(configured)"
@@ -190,7 +192,8 @@ laid_out() {
     side=$(((frame_w - client_w) / 2))
     client_x=$((frame_x + side)) client_y=$((frame_y + frame_h - side - client_h))
     DISPLAY=$kwin_display measure_board && measure_strip || return 1
-    ((strip_rows == ${line_rows:-$strip_rows} && strip_ink > 0 && strip_ink == ${line_ink:-$strip_ink})) || return 1
+    ((strip_rows <= strip_high && strip_rows == ${line_rows:-$strip_rows} && strip_ink > 0 &&
+        strip_ink == ${line_ink:-$strip_ink})) || return 1
     high=$((client_h - strip_rows))
     largest=$(((high < client_w ? high : client_w) / 50 * 50))
     ((board_w == largest && board_h == largest && pitch == largest / 50)) || return 1
@@ -203,8 +206,9 @@ laid_out() {
     DISPLAY=$kwin_display measure_board && cmp -s "$work/last.png" "$work/before.png"
 }
 layout() {
-    echo "a board of ${board_w:-none} at ${board_x:-?},${board_y:-?} of ${pitch:-?}-pixel cells over a strip of ${strip_rows:-?} rows, ${strip_ink:-?} pixels of text, in a window of ${client_w:-?} x ${client_h:-?} at ${client_x:-?},${client_y:-?} given $(configured), its last buffer \
-$(buffers | tail -1); $no_board"
+    echo "a board of ${board_w:-none} at ${board_x:-?},${board_y:-?} of ${pitch:-?}-pixel cells over a strip of \
+${strip_rows:-?} rows, ${strip_ink:-?} pixels of text, in a window of ${client_w:-?} x ${client_h:-?} at \
+${client_x:-?},${client_y:-?} given $(configured), its last buffer $(buffers | tail -1); $no_board"
 }
 stop_compositor
 kwin_scale=1 scale_option=false
@@ -215,9 +219,9 @@ wait_for focused || fail "KWin never gave the game the keyboard"
 # A frame no whole board fills: 343 wide, and a window high enough for 300.
 read -r frame_x frame_y frame_w frame_h <<<"100 80 343 371"
 kwin_script "game.frameGeometry = {x: $frame_x, y: $frame_y, width: $frame_w, height: $frame_h};"
-wait_for laid_out || fail "resized by KWin, $(layout)"
+relaid() { [[ $(configured) != "$first_w $first_h" ]] && laid_out; }
+wait_for relaid || fail "resized by KWin, $(layout)"
 echo "KWin, resized: $(layout)"
-# The strip of one line, its text the same in every size after this.
 line_rows=$strip_rows line_ink=$strip_ink
 resized="$client_w $client_h"
 # Maximised, the window fills the screen; restored, it is back at its size.
