@@ -8,8 +8,14 @@
 # board, whole, of square cells, its walls one cell deep, and the strip with its
 # text under it, at scale 1 and, where Qt takes KWin's fractional scales, at 1.25,
 # 1.5 and 2, from a buffer of the window's own size in screen pixels; where Qt takes
-# whole scales alone, at 2, from a buffer twice the first. The score is read from
-# the titles the game sends. The game prints nothing of its own.
+# whole scales alone, at 2, from a buffer twice the first. Then, at scale 1, the
+# window moved through KWin's scripting: resized to a size no whole board fills,
+# maximised and restored, each time drawn in a buffer of the size KWin gave, the
+# largest whole board centred on black over the strip, whole, at the window's foot,
+# and nothing moving after; minimised during play, and the focus taken by another
+# program's window, each pausing play, which stays paused once the window has the
+# keyboard again, until a key. The score is read from the titles the game sends.
+# The game prints nothing of its own.
 # Usage: wayland_kwin.sh PATH_TO_SNAKE PATH_TO_BOARD_PICTURE
 set -euo pipefail
 compositor=kwin
@@ -42,7 +48,7 @@ compositor_command() {
         --socket wayland-snake --no-lockscreen --no-global-shortcuts)
 }
 source "$(dirname "$0")/wayland_compositor.sh"
-require_tools kwin_wayland
+require_tools kwin_wayland gdbus weston-flower
 # The keyboard: a client of KWin's fake-input protocol, built with the tests.
 keys=${KWIN_FAKE_KEYS:-}
 [[ -x $keys ]] ||
@@ -128,6 +134,149 @@ whole screen pixels"
     echo "$what: on screen a board of $board_w pixels, $pitch-pixel cells, with a strip of $strip${buffer_w:+, \
 from a buffer of $buffer_w x $buffer_h for a window of $logical_w x $logical_h}"
 done
+# The window moved as a player moves it, through KWin's scripting on the test's
+# session bus, which KWin takes from the environment it starts in: each script finds
+# the game's window by its class. KWin 5.27 names a loaded script /ID, KWin 6
+# /Scripting/ScriptID.
+scripts=0
+kwin_script() {
+    local file=$work/script$((++scripts)).js reply path
+    printf '%s\n' 'var windows = workspace.windowList ? workspace.windowList() : workspace.clientList(), game;' \
+        'for (var i = 0; i < windows.length; i++)' \
+        '    if (windows[i].resourceClass == "org.example.snakegame") game = windows[i];' "$1" >"$file"
+    reply=$(gdbus call --session --dest org.kde.KWin --object-path /Scripting \
+        --method org.kde.kwin.Scripting.loadScript "$file" "snake$scripts" 2>&1) &&
+        [[ $reply =~ ^\((int32 )?([0-9]+),\)$ ]] || fail "KWin's scripting did not load '$1': $reply"
+    for path in "/${BASH_REMATCH[2]}" "/Scripting/Script${BASH_REMATCH[2]}"; do
+        gdbus call --session --dest org.kde.KWin --object-path "$path" --method org.kde.kwin.Script.run \
+            >/dev/null 2>&1 && return
+    done
+    fail "KWin did not run the script it loaded as ${BASH_REMATCH[2]}: '$1'"
+}
+activate_game='if (workspace.windowList) workspace.activeWindow = game; else workspace.activeClient = game;'
+# The size KWin last gave the window, and the colour of one pixel of KWin's screen.
+configured() { protocol | sed -n 's/.*xdg_toplevel[@#][0-9]*\.configure(\([0-9]*\), \([0-9]*\),.*/\1 \2/p' | tail -1; }
+root_window=$(DISPLAY=$kwin_display xwininfo -root | sed -n 's/.*Window id: \(0x[0-9a-f]*\).*/\1/p')
+pixel() { DISPLAY=$kwin_display python3 "$(dirname "$0")/cells.py" "$root_window" "$1" "$2"; }
+# The strip at the foot of the window, read from a picture of KWin's screen: sets
+# strip_rows, its height at the board's left edge, and strip_ink, its text's pixels.
+measure_strip() {
+    DISPLAY=$kwin_display python3 "$(dirname "$0")/cells.py" "$root_window" --ppm "$work/screen.ppm" || return 1
+    read -r strip_rows strip_ink <<<"$(python3 - "$work/screen.ppm" "$board_x" "$board_w" \
+        $((client_y + client_h - 1)) <<'PY'
+import re, sys
+data = open(sys.argv[1], "rb").read()
+head = re.match(rb"P6\s+(\d+)\s+\d+\s+\d+\s", data)
+width, pixels = int(head[1]), data[head.end():]
+left, wide, foot = (int(v) for v in sys.argv[2:])
+def at(x, y):
+    return pixels[3 * (y * width + x):3 * (y * width + x) + 3]
+rows = 0
+while at(left + 1, foot - rows) == b"\x28\x28\x28":
+    rows += 1
+ink = sum(at(x, y) != b"\x28\x28\x28" for y in range(foot - rows + 1, foot + 1) for x in range(left, left + wide))
+print(rows, ink)
+PY
+)"
+}
+# The game drawn to the size KWin gave its window, which lies in a frame of $frame_w
+# at $frame_x,$frame_y, its sides and foot alike: the last buffer that size, the
+# strip whole at the window's foot, one line of text high, no higher than the first
+# window's, its text the same in every size, and above it the largest whole board of
+# square cells, centred on black; and nothing moving: two pictures a moment apart
+# agree.
+laid_out() {
+    local high
+    read -r client_w client_h <<<"$(configured)"
+    [[ $(buffers | tail -1) == "$client_w $client_h" ]] || return 1
+    side=$(((frame_w - client_w) / 2))
+    client_x=$((frame_x + side)) client_y=$((frame_y + frame_h - side - client_h))
+    DISPLAY=$kwin_display measure_board && measure_strip || return 1
+    ((strip_rows <= strip_high && strip_rows == ${line_rows:-$strip_rows} && strip_ink > 0 &&
+        strip_ink == ${line_ink:-$strip_ink})) || return 1
+    high=$((client_h - strip_rows))
+    largest=$(((high < client_w ? high : client_w) / 50 * 50))
+    ((board_w == largest && board_h == largest && pitch == largest / 50)) || return 1
+    (((board_x - client_x) * 2 - (client_w - board_w) <= 1 && (board_x - client_x) * 2 - (client_w - board_w) >= -1)) ||
+        return 1
+    [[ $board_x == "$client_x" || $(pixel $(((client_x + board_x) / 2)) $((board_y + board_h / 2))) == 000000 ]] ||
+        return 1
+    cp "$work/last.png" "$work/before.png"
+    sleep 0.5
+    DISPLAY=$kwin_display measure_board && cmp -s "$work/last.png" "$work/before.png"
+}
+layout() {
+    echo "a board of ${board_w:-none} at ${board_x:-?},${board_y:-?} of ${pitch:-?}-pixel cells over a strip of \
+${strip_rows:-?} rows, ${strip_ink:-?} pixels of text, in a window of ${client_w:-?} x ${client_h:-?} at \
+${client_x:-?},${client_y:-?} given $(configured), its last buffer $(buffers | tail -1); $no_board"
+}
+stop_compositor
+kwin_scale=1 scale_option=false
+start_compositor
+start_logged_game
+# Scripted once KWin has the window on screen and has given it the keyboard.
+wait_for focused || fail "KWin never gave the game the keyboard"
+# A frame no whole board fills: 343 wide, and a window high enough for 300.
+read -r frame_x frame_y frame_w frame_h <<<"100 80 343 371"
+kwin_script "game.frameGeometry = {x: $frame_x, y: $frame_y, width: $frame_w, height: $frame_h};"
+relaid() { [[ $(configured) != "$first_w $first_h" ]] && laid_out; }
+wait_for relaid || fail "resized by KWin, $(layout)"
+echo "KWin, resized: $(layout)"
+line_rows=$strip_rows line_ink=$strip_ink
+resized="$client_w $client_h"
+# Maximised, the window fills the screen; restored, it is back at its size.
+kwin_script 'game.setMaximize(true, true);'
+read -r frame_x frame_y frame_w frame_h <<<"0 0 1280 720"
+maximised() { [[ $(configured) != "$resized" ]] && laid_out; }
+wait_for maximised || fail "maximised by KWin, $(layout)"
+echo "KWin, maximised: $(layout)"
+kwin_script 'game.setMaximize(false, false);'
+read -r frame_x frame_y frame_w frame_h <<<"100 80 343 371"
+restored() { [[ $(configured) == "$resized" ]] && laid_out; }
+wait_for restored || fail "restored by KWin, $(layout)"
+echo "KWin, restored: $(layout)"
+# Minimised during play, the game pauses, the score holding short of the wall's, and
+# stays paused when KWin shows it again, until a key resumes it.
+"$keys" Right || fail "no keys could be sent to KWin"
+sleep 0.3
+kwin_script 'game.minimized = true;'
+wait_for held || fail "the score never held with the window minimised: $(kwin_score)"
+((before > 1)) || fail "the arrow key did not start play in the resized window: the score is $before"
+((before < wall_crash_score)) || fail "minimising did not pause play on KWin: the score is $before"
+entered() { (($(protocol | grep -c 'wl_keyboard[@#][0-9]*\.enter(') > keyboard_entered)); }
+keyboard_entered=$(protocol | grep -c 'wl_keyboard[@#][0-9]*\.enter(')
+kwin_script "game.minimized = false; $activate_game"
+wait_for entered || fail "shown again, the game did not get the keyboard back from KWin"
+sleep 0.5
+[[ $(kwin_score) == "$before" ]] || fail "play went on when KWin showed the window again: $(kwin_score)"
+"$keys" Down
+wait_for resumed || fail "a key did not resume play after the window was shown again: the score is $before"
+echo "KWin: minimised at $before points, paused; shown again, still paused until a key"
+stop_game
+quiet
+# Another program's window, which takes the focus as it opens: play pauses, stays
+# paused when the focus comes back, and a key resumes it.
+start_logged_game
+wait_for focused || fail "KWin never gave the new game the keyboard"
+"$keys" Right || fail "no keys could be sent to KWin"
+sleep 0.3
+left() { protocol | grep -q 'wl_keyboard[@#][0-9]*\.leave('; }
+weston-flower >/dev/null 2>&1 &
+pids+=($!)
+wait_for left || fail "another program's window did not take the focus from the game on KWin"
+wait_for held || fail "play went on with the focus in another program's window: $(kwin_score)"
+((before > 1)) || fail "the arrow key did not start play before the focus left: the score is $before"
+((before < wall_crash_score)) || fail "play did not pause with the focus elsewhere on KWin: the score is $before"
+keyboard_entered=$(protocol | grep -c 'wl_keyboard[@#][0-9]*\.enter(')
+kwin_script "$activate_game"
+wait_for entered || fail "the focus did not come back to the game on KWin"
+sleep 0.5
+[[ $(kwin_score) == "$before" ]] || fail "play went on when the focus came back: $(kwin_score)"
+"$keys" Down
+wait_for resumed || fail "a key did not resume play after the focus came back: the score is $before"
+echo "KWin: paused at $before points with the focus in weston-flower; back, still paused until a key"
+stop_game
+quiet
 # Ended here, not as the script's folder is deleted: KWin writes its settings there
 # as it exits.
 stop_compositor
