@@ -235,6 +235,45 @@ read -r frame_x frame_y frame_w frame_h <<<"100 80 343 371"
 restored() { [[ $(configured) == "$resized" ]] && laid_out; }
 wait_for restored || fail "restored by KWin, $(layout)"
 echo "KWin, restored: $(layout)"
+# Dragged with the mouse: the pointer pressed at $1,$2, moved by $3,$4 in ten steps
+# 100 ms apart, five times as long as the game waits for a size to settle, and let go.
+drag() {
+    local moves=() step
+    for step in {1..10}; do
+        moves+=(-s 100 move $(($1 + $3 * step / 10)) $(($2 + $4 * step / 10)))
+    done
+    "$keys" move "$1" "$2" press "${moves[@]}" -s 100 release || fail "no pointer input could be sent to KWin"
+}
+# KWin's frame round the window, from the size it gave it within that frame.
+read -r border_w border_h <<<"$((frame_w - client_w)) $((frame_h - client_h))"
+# The frame's bottom-right corner dragged out to a window no whole board fills, 61
+# by 47 pixels larger: pressed on the frame's last pixel or, where Breeze draws no
+# borders at the sides (KWin 5.27), just beyond it, where it takes a resize; KWin
+# gives the window a size at each step.
+read -r resized_w resized_h <<<"$resized"
+beyond=$((border_w > 0 ? -1 : 2))
+configures=$(protocol | grep -c 'xdg_toplevel[@#][0-9]*\.configure(')
+drag $((frame_x + frame_w + beyond)) $((frame_y + frame_h + beyond)) 61 47
+corner_dragged() {
+    [[ $(configured) == "$((resized_w + 61)) $((resized_h + 47))" ]] || return 1
+    read -r frame_w frame_h <<<"$((resized_w + 61 + border_w)) $((resized_h + 47 + border_h))"
+    laid_out
+}
+wait_for corner_dragged || fail "the frame's corner dragged with the mouse by 61,47, $(layout)"
+configures=$(($(protocol | grep -c 'xdg_toplevel[@#][0-9]*\.configure(') - configures))
+((configures > 2)) || fail "KWin gave the window $configures sizes in a drag of its corner over a second"
+echo "KWin, its corner dragged by 61,47 through $configures sizes: $(layout)"
+# The title bar dragged: the window, its size kept, moves with the pointer, the
+# board whole in it.
+read -r board_was_x board_was_y dragged <<<"$board_x $board_y $(configured)"
+drag $((frame_x + frame_w / 2)) $((frame_y + (border_h - border_w / 2) / 2)) -60 40
+frame_x=$((frame_x - 60)) frame_y=$((frame_y + 40))
+title_dragged() {
+    [[ $(configured) == "$dragged" ]] && laid_out && ((board_x == board_was_x - 60 && board_y == board_was_y + 40))
+}
+wait_for title_dragged || fail "the title bar dragged with the mouse by -60,40, the board was at \
+$board_was_x,$board_was_y; $(layout)"
+echo "KWin, its title bar dragged: $(layout)"
 # Minimised during play, the game pauses, the score holding short of the wall's, and
 # stays paused when KWin shows it again, until a key resumes it.
 "$keys" Right || fail "no keys could be sent to KWin"
