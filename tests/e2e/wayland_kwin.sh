@@ -12,7 +12,11 @@
 # window moved through KWin's scripting: resized to a size no whole board fills,
 # maximised and restored, each time drawn in a buffer of the size KWin gave, the
 # largest whole board centred on black over the strip, whole, at the window's foot,
-# and nothing moving after; minimised during play, and the focus taken by another
+# and nothing moving after; then with the mouse, through KWin's fake input: the
+# frame's bottom-right corner dragged 61 by 47 pixels out over a second, to a size no
+# whole board fills, KWin giving a size at each step, laid out the same way in the
+# last one, and the title bar dragged, the window moving with the pointer, the board
+# whole in it; minimised during play, and the focus taken by another
 # program's window, each pausing play, which stays paused once the window has the
 # keyboard again, until a key. The score is read from the titles the game sends.
 # The game prints nothing of its own.
