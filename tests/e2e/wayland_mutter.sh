@@ -28,23 +28,25 @@ held() { before=$(score) && sleep 0.5 && [[ $(score) == "$before" ]]; }
 climbed() { (($(score) > before)); }
 # The game has the keyboard: the last word of it was enter, not leave.
 focused() { [[ $(protocol | grep -oE 'wl_keyboard[@#][0-9]+\.(enter|leave)\(' | tail -1) == *enter\( ]]; }
-# The size mutter last configured the game's window to, and how many times the game
-# has drawn since mutter last configured another size: its answer, then again once
-# the game has laid the board out for that size, 0.2 s after the size last changed.
-# Mutter configures the size again, unchanged, as a resize ends.
+# The size mutter last configured the game's window to, and how many times since
+# mutter last configured another size the game has drawn of its own, not as the
+# answer to a configure (the buffer after its ack_configure): once it has laid the
+# board out for that size, 0.2 s after the size last changed. Mutter configures the
+# size again, unchanged, as a resize ends.
 configured() { protocol | sed -n -E 's/.*xdg_toplevel[@#][0-9]+\.configure\(([0-9]+), ([0-9]+), .*/\1 \2/p' | tail -1; }
-drawn_since() {
+redrawn() {
     protocol | awk '
         match($0, /xdg_toplevel[@#][0-9]+\.configure\([0-9]+, [0-9]+/) {
             size = substr($0, RSTART, RLENGTH); sub(/.*\(/, "", size)
             if (size != last) n = 0
             last = size
         }
-        /-> wl_surface[@#][0-9]+\.attach\(/ { n++ }
+        /-> xdg_surface[@#][0-9]+\.ack_configure\(/ { answer = 1 }
+        /-> wl_surface[@#][0-9]+\.attach\(/ { if (!answer) n++; answer = 0 }
         END { print n + 0 }'
 }
-sizes() { echo "mutter configured $(configured), the game's last buffer is $(buffers | tail -1), drawn $(drawn_since) times since"; }
-laid_out() { [[ $(buffers | tail -1) == "$(configured)" ]] && (($(drawn_since) >= 2)); }
+sizes() { echo "mutter configured $(configured), the game's last buffer is $(buffers | tail -1), redrawn $(redrawn) times since"; }
+laid_out() { [[ $(buffers | tail -1) == "$(configured)" ]] && (($(redrawn) >= 1)); }
 # Waits until the game's window is that size and the game has laid it out again.
 laid_out_at() {
     wanted=$1
@@ -152,15 +154,16 @@ keys press 0.1
 glide 37 23 0.1
 keys 0.1 release
 dragged_w=$((resized_w + 37)) dragged_h=$((resized_h + 23))
-(($(requested resize 'wl_seat[@#][0-9]+, [0-9]+, 10\)') > 0)) || fail "the game did not ask mutter for a resize from its bottom-right corner"
-(($(configures) >= count + 2)) || fail "mutter did not configure the dragged window's sizes: $(sizes)"
 laid_out_at "$dragged_w $dragged_h" "dragged by the corner"
+(($(requested resize 'wl_seat[@#][0-9]+, [0-9]+, 10\)') > 0)) || fail "the game did not ask mutter for a resize from its bottom-right corner"
+(($(configures) >= count + 2)) || fail "mutter did not configure the dragged window's sizes step by step"
 # The title bar dragged: the game asks mutter to move its window.
 glide $((dragged_w / 2 - dragged_w + 2)) $((12 - dragged_h + 2)) 0.01
 keys press 0.1
 glide 40 30 0.05
 keys 0.1 release
-(($(requested move) > 0)) || fail "a drag of the title bar did not have the game ask mutter to move its window"
+moved() { (($(requested move) > 0)); }
+wait_for moved || fail "a drag of the title bar did not have the game ask mutter to move its window"
 echo "mutter: dragged by the corner from $resized to $dragged_w $dragged_h, and by the title bar"
 
 # Play: an arrow starts it, P pauses it, another key resumes it and P pauses it again.
