@@ -6,7 +6,10 @@
 # and the buffers the game answers with, and the score in the titles it sets. Keys go
 # through mutter's remote desktop, its keybindings included: maximised and restored,
 # resized from the keyboard, the game draws a buffer of each size it is given and
-# lays the board out again for it; an arrow plays, P pauses, a key resumes, q exits
+# lays the board out again for it. Its pointer too: the frame the game draws dragged
+# by its bottom-right corner to a size of no whole board, the game asks mutter for
+# the resize and lays the board out again for the last size; its title bar dragged,
+# the game asks mutter to move it. An arrow plays, P pauses, a key resumes, q exits
 # with status 0; another window taking the keyboard pauses play, until a key. No
 # picture can be taken, so where the board lies in a buffer is not seen. The game
 # prints nothing of its own.
