@@ -146,7 +146,10 @@ until entered; do
 done
 keys move 16 9
 # The pointer is on the game's surface, and mutter has told the game its last move.
-inside() { local at=$(pointer_at) && [[ -n $at ]] && sleep 0.3 && [[ $(pointer_at) == "$at" ]]; }
+inside() {
+    local at
+    at=$(pointer_at) && [[ -n $at ]] && sleep 0.3 && [[ $(pointer_at) == "$at" ]] && entered
+}
 wait_for inside || fail "mutter's pointer did not stay on the game's window"
 read -r x y <<<"$(pointer_at)"
 glide $((resized_w - 2 - x)) $((resized_h - 2 - y)) 0.01
