@@ -154,11 +154,13 @@ wait_for inside || fail "mutter's pointer did not stay on the game's window"
 read -r x y <<<"$(pointer_at)"
 glide $((resized_w - 2 - x)) $((resized_h - 2 - y)) 0.01
 # The corner dragged 37 and 23 pixels, to a size of no whole board, over 0.4 s,
-# longer than the game waits for a size to settle, then let go.
+# longer than the game waits for a size to settle, then held there as long again
+# and let go: mutter's configure as the resize ends then comes well after the game
+# laid the board out, whose buffer is not the answer to it.
 count=$(configures)
 keys press 0.1
 glide 37 23 0.1
-keys 0.1 release
+keys 0.5 release
 dragged_w=$((resized_w + 37)) dragged_h=$((resized_h + 23))
 laid_out_at "$dragged_w $dragged_h" "dragged by the corner"
 (($(requested resize 'wl_seat[@#][0-9]+, [0-9]+, 10\)') > 0)) || fail "the game did not ask mutter for a resize from its bottom-right corner"
