@@ -6,7 +6,10 @@
 # and the buffers the game answers with, and the score in the titles it sets. Keys go
 # through mutter's remote desktop, its keybindings included: maximised and restored,
 # resized from the keyboard, the game draws a buffer of each size it is given and
-# lays the board out again for it; an arrow plays, P pauses, a key resumes, q exits
+# lays the board out again for it. Its pointer too: the frame the game draws dragged
+# by its bottom-right corner to a size of no whole board, the game asks mutter for
+# the resize and lays the board out again for the last size; its title bar dragged,
+# the game asks mutter to move it. An arrow plays, P pauses, a key resumes, q exits
 # with status 0; another window taking the keyboard pauses play, until a key. No
 # picture can be taken, so where the board lies in a buffer is not seen. The game
 # prints nothing of its own.
@@ -28,15 +31,25 @@ held() { before=$(score) && sleep 0.5 && [[ $(score) == "$before" ]]; }
 climbed() { (($(score) > before)); }
 # The game has the keyboard: the last word of it was enter, not leave.
 focused() { [[ $(protocol | grep -oE 'wl_keyboard[@#][0-9]+\.(enter|leave)\(' | tail -1) == *enter\( ]]; }
-# The size mutter last configured the game's window to, and how many times the game
-# has drawn it since: its answer, then again once the game has laid the board out
-# for that size, 0.2 s after the size last changed.
+# The size mutter last configured the game's window to, and how many times since
+# mutter last configured another size the game has drawn of its own, not as the
+# answer to a configure (the buffer after its ack_configure): once it has laid the
+# board out for that size, 0.2 s after the size last changed. Mutter configures the
+# size again, unchanged, as a resize ends.
 configured() { protocol | sed -n -E 's/.*xdg_toplevel[@#][0-9]+\.configure\(([0-9]+), ([0-9]+), .*/\1 \2/p' | tail -1; }
-drawn_since() {
-    protocol | awk '/xdg_toplevel[@#][0-9]+\.configure\(/ { n = 0 } /-> wl_surface[@#][0-9]+\.attach\(/ { n++ } END { print n + 0 }'
+redrawn() {
+    protocol | awk '
+        match($0, /xdg_toplevel[@#][0-9]+\.configure\([0-9]+, [0-9]+/) {
+            size = substr($0, RSTART, RLENGTH); sub(/.*\(/, "", size)
+            if (size != last) n = 0
+            last = size
+        }
+        /-> xdg_surface[@#][0-9]+\.ack_configure\(/ { answer = 1 }
+        /-> wl_surface[@#][0-9]+\.attach\(/ { if (!answer) n++; answer = 0 }
+        END { print n + 0 }'
 }
-sizes() { echo "mutter configured $(configured), the game's last buffer is $(buffers | tail -1), drawn $(drawn_since) times since"; }
-laid_out() { [[ $(buffers | tail -1) == "$(configured)" ]] && (($(drawn_since) >= 2)); }
+sizes() { echo "mutter configured $(configured), the game's last buffer is $(buffers | tail -1), redrawn $(redrawn) times since"; }
+laid_out() { [[ $(buffers | tail -1) == "$(configured)" ]] && (($(redrawn) >= 1)); }
 # Waits until the game's window is that size and the game has laid it out again.
 laid_out_at() {
     wanted=$1
@@ -103,6 +116,63 @@ laid_out_at "1280 720" "maximised"
 keys Alt+F10
 laid_out_at "$resized" "restored"
 echo "mutter: resized from $own to $resized, maximised to 1280 x 720 and back"
+
+# Dragged by the mouse, through the remote desktop's pointer, which moves by relative
+# steps alone without a screen cast. Mutter gives its seat a pointer once the first
+# motion comes; a long move then leaves it in the screen's top-left corner, and from
+# there it steps towards the middle of the screen until it is on the game's window,
+# wherever mutter put that. Where it then lies on the game's surface, mutter says
+# (wl_pointer.enter and motion); from there it goes to Qt's frame, 2 pixels in from
+# the bottom-right corner, within the surface all the way.
+pointer_at() {
+    protocol | sed -n -E 's/.*wl_pointer[@#][0-9]+\.(enter\([0-9]+, wl_surface[@#][0-9]+|motion\([0-9]+), ([0-9]+)\.[0-9]+, ([0-9]+)\.[0-9]+\)$/\2 \3/p' | tail -1
+}
+# Moves the pointer by $1 $2 pixels in steps of at most 10, $3 seconds apart.
+glide() {
+    local n=$(((${1#-} > ${2#-} ? ${1#-} : ${2#-}) / 10 + 1)) i line=()
+    for ((i = 1; i <= n; i++)); do
+        line+=(move $((i * $1 / n - (i - 1) * $1 / n)) $((i * $2 / n - (i - 1) * $2 / n)) "$3")
+    done
+    keys "${line[@]}"
+}
+requested() { protocol | grep -cE -- "-> xdg_toplevel[@#][0-9]+\.$1\(${2:-}"; }
+configures() { protocol | grep -cE 'xdg_toplevel[@#][0-9]+\.configure\('; }
+keys move 1 1 0.3 move -5000 -5000 0.3
+entered() { [[ $(protocol | grep -oE 'wl_pointer[@#][0-9]+\.(enter|leave)\(' | tail -1) == *enter\( ]]; }
+steps=0
+until entered; do
+    ((++steps <= 80)) || fail "mutter's pointer never reached the game's window"
+    keys move 16 9 0.05
+done
+keys move 16 9
+# The pointer is on the game's surface, and mutter has told the game its last move.
+inside() {
+    local at
+    at=$(pointer_at) && [[ -n $at ]] && sleep 0.3 && [[ $(pointer_at) == "$at" ]] && entered
+}
+wait_for inside || fail "mutter's pointer did not stay on the game's window"
+read -r x y <<<"$(pointer_at)"
+glide $((resized_w - 2 - x)) $((resized_h - 2 - y)) 0.01
+# The corner dragged 37 and 23 pixels, to a size of no whole board, over 0.4 s,
+# longer than the game waits for a size to settle, then held there as long again
+# and let go: mutter's configure as the resize ends then comes well after the game
+# laid the board out, whose buffer is not the answer to it.
+count=$(configures)
+keys press 0.1
+glide 37 23 0.1
+keys 0.5 release
+dragged_w=$((resized_w + 37)) dragged_h=$((resized_h + 23))
+laid_out_at "$dragged_w $dragged_h" "dragged by the corner"
+(($(requested resize 'wl_seat[@#][0-9]+, [0-9]+, 10\)') > 0)) || fail "the game did not ask mutter for a resize from its bottom-right corner"
+(($(configures) >= count + 2)) || fail "mutter did not configure the dragged window's sizes step by step"
+# The title bar dragged: the game asks mutter to move its window.
+glide $((dragged_w / 2 - dragged_w + 2)) $((12 - dragged_h + 2)) 0.01
+keys press 0.1
+glide 40 30 0.05
+keys 0.1 release
+moved() { (($(requested move) > 0)); }
+wait_for moved || fail "a drag of the title bar did not have the game ask mutter to move its window"
+echo "mutter: dragged by the corner from $resized to $dragged_w $dragged_h, and by the title bar"
 
 # Play: an arrow starts it, P pauses it, another key resumes it and P pauses it again.
 keys Right 0.3 p
