@@ -278,45 +278,44 @@ title_dragged() {
 wait_for title_dragged || fail "the title bar dragged with the mouse by -60,40, the board was at \
 $board_was_x,$board_was_y; $(layout)"
 echo "KWin, its title bar dragged: $(layout)"
-# Minimised during play, the game pauses, the score holding short of the wall's, and
-# stays paused when KWin shows it again, until a key resumes it.
-"$keys" Right || fail "no keys could be sent to KWin"
-sleep 0.3
-kwin_script 'game.minimized = true;'
-wait_for held || fail "the score never held with the window minimised: $(kwin_score)"
-((before > 1)) || fail "the arrow key did not start play in the resized window: the score is $before"
-((before < wall_crash_score)) || fail "minimising did not pause play on KWin: the score is $before"
+# With play running, the keyboard taken from the game by the function $2 and given
+# back by $3: the score holds short of the wall's, still holds once the game has the
+# keyboard again, and a key resumes play. $1 tells what took it.
+pauses_until_a_key() {
+    local what=$1
+    "$keys" Right || fail "no keys could be sent to KWin"
+    sleep 0.3
+    "$2"
+    wait_for held || fail "the score never held $what: $(kwin_score)"
+    ((before > 1)) || fail "the arrow key did not start play before $what: the score is $before"
+    ((before < wall_crash_score)) || fail "play did not pause $what on KWin: the score is $before"
+    keyboard_entered=$(protocol | grep -c 'wl_keyboard[@#][0-9]*\.enter(')
+    "$3"
+    wait_for entered || fail "the game did not get the keyboard back from KWin after $what"
+    sleep 0.5
+    [[ $(kwin_score) == "$before" ]] || fail "play went on when the game had the keyboard back after $what: $(kwin_score)"
+    "$keys" Down
+    wait_for resumed || fail "a key did not resume play after $what: the score is $before"
+}
 entered() { (($(protocol | grep -c 'wl_keyboard[@#][0-9]*\.enter(') > keyboard_entered)); }
-keyboard_entered=$(protocol | grep -c 'wl_keyboard[@#][0-9]*\.enter(')
-kwin_script "game.minimized = false; $activate_game"
-wait_for entered || fail "shown again, the game did not get the keyboard back from KWin"
-sleep 0.5
-[[ $(kwin_score) == "$before" ]] || fail "play went on when KWin showed the window again: $(kwin_score)"
-"$keys" Down
-wait_for resumed || fail "a key did not resume play after the window was shown again: the score is $before"
+# Minimised during play, and shown again.
+minimise() { kwin_script 'game.minimized = true;'; }
+show_again() { kwin_script "game.minimized = false; $activate_game"; }
+pauses_until_a_key "with the window minimised" minimise show_again
 echo "KWin: minimised at $before points, paused; shown again, still paused until a key"
 stop_game
 quiet
-# Another program's window, which takes the focus as it opens: play pauses, stays
-# paused when the focus comes back, and a key resumes it.
+# Another program's window, which takes the focus as it opens.
+open_another() {
+    weston-flower >/dev/null 2>&1 &
+    pids+=($!)
+    left() { protocol | grep -q 'wl_keyboard[@#][0-9]*\.leave('; }
+    wait_for left || fail "another program's window did not take the focus from the game on KWin"
+}
+activate() { kwin_script "$activate_game"; }
 start_logged_game
 wait_for focused || fail "KWin never gave the new game the keyboard"
-"$keys" Right || fail "no keys could be sent to KWin"
-sleep 0.3
-left() { protocol | grep -q 'wl_keyboard[@#][0-9]*\.leave('; }
-weston-flower >/dev/null 2>&1 &
-pids+=($!)
-wait_for left || fail "another program's window did not take the focus from the game on KWin"
-wait_for held || fail "play went on with the focus in another program's window: $(kwin_score)"
-((before > 1)) || fail "the arrow key did not start play before the focus left: the score is $before"
-((before < wall_crash_score)) || fail "play did not pause with the focus elsewhere on KWin: the score is $before"
-keyboard_entered=$(protocol | grep -c 'wl_keyboard[@#][0-9]*\.enter(')
-kwin_script "$activate_game"
-wait_for entered || fail "the focus did not come back to the game on KWin"
-sleep 0.5
-[[ $(kwin_score) == "$before" ]] || fail "play went on when the focus came back: $(kwin_score)"
-"$keys" Down
-wait_for resumed || fail "a key did not resume play after the focus came back: the score is $before"
+pauses_until_a_key "with the focus in another program's window" open_another activate
 echo "KWin: paused at $before points with the focus in weston-flower; back, still paused until a key"
 stop_game
 quiet
